@@ -67,7 +67,7 @@ void draw_roller(Canvas& canvas, const SetInks& inks, Vec centre) {
     }
 }
 
-void draw_link(Canvas& canvas, const SetInks& inks, Vec roller, Vec seat, int frame) {
+void draw_link(Canvas& canvas, const SetInks& inks, Vec roller, Vec seat, int dash_seed) {
     const double length = std::hypot(seat.x - roller.x, seat.y - roller.y);
     const Vec axis{(seat.x - roller.x) / length, (seat.y - roller.y) / length};
     const Vec normal{-axis.y, axis.x};
@@ -89,7 +89,7 @@ void draw_link(Canvas& canvas, const SetInks& inks, Vec roller, Vec seat, int fr
     canvas.stroke(eye, inks.link);
     canvas.stroke(pin, inks.link);
 
-    Scatter scatter(static_cast<std::uint64_t>(frame) * 2654435761ULL + 1);
+    Scatter scatter(static_cast<std::uint64_t>(dash_seed) * 2654435761ULL + 1);
     draw_dashes(canvas, eye, inks.cam, scatter);
     draw_dashes(canvas, pin, inks.cam, scatter);
 }

@@ -1,4 +1,5 @@
 // One frame: the parts of the mechanism in the pose of its set and cam step, back to front.
+#include <algorithm>
 #include <stdexcept>
 
 #include "drawing/drawing.h"
@@ -23,7 +24,9 @@ std::vector<std::uint8_t> draw_frame(int index) {
     draw_roller(canvas, inks, at.roller);
     draw_lever(canvas, inks, set);
     draw_member(canvas, inks, member);
-    draw_link(canvas, inks, at.roller, member.seat_centre, index);
+    // The dashes mark the eye and pin turning as the roller moves; while it rests they stay put.
+    const int dash_seed = set * kStepCount + std::min(step, kLastMovingStep + 1);
+    draw_link(canvas, inks, at.roller, member.seat_centre, dash_seed);
     return canvas.take_pixels();
 }
 

@@ -40,6 +40,9 @@ std::vector<Vec> cam_outline(int step);
 const std::array<Vec, 25>& lever_points(int set);
 double lever_turn(int set);
 
+// Roller and member move in cam steps 1 to 9 and are back at rest, within a pixel, in step 10.
+inline constexpr int kLastMovingStep = 10;
+
 struct Pose {
     Vec roller;  // roller centre
     int travel;  // lower member's travel along its own axis, whole pixels

@@ -17,8 +17,8 @@ void draw_camshaft(Canvas& canvas, const SetInks& inks);
 void draw_roller(Canvas& canvas, const SetInks& inks, Vec centre);
 void draw_lever(Canvas& canvas, const SetInks& inks, int set);
 void draw_member(Canvas& canvas, const SetInks& inks, const Member& member);
-// `frame` seeds where the dashes on the eye and pin circles fall.
-void draw_link(Canvas& canvas, const SetInks& inks, Vec roller, Vec seat, int frame);
+// `dash_seed` picks where the dashes on the eye and pin circles fall.
+void draw_link(Canvas& canvas, const SetInks& inks, Vec roller, Vec seat, int dash_seed);
 
 // Outline of the lever of `set` (closed), and the outlines of the further areas its secondary
 // edges bound; shared by the drawing and the tests.

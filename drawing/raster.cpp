@@ -17,33 +17,72 @@ constexpr double kCurveSpacing = 0.25;
 
 bool touching(Pixel a, Pixel b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
 
-// Appends a pixel to a chain being built and drops the corner pixels that would make it thicker
-// than one pixel: a pixel whose two neighbours touch each other is not needed.
-void append_thin(Chain& chain, Pixel p) {
-    if (!chain.empty() && chain.back() == p) return;
-    chain.push_back(p);
-    while (chain.size() >= 3 && touching(chain[chain.size() - 3], chain.back())) {
-        chain.erase(chain.end() - 2);
-        if (chain.size() >= 2 && chain[chain.size() - 2] == chain.back()) chain.pop_back();
-    }
-}
+// Where a path turns by more than this, its point is a corner and keeps its pixel, so that a
+// polyline's corners stay square; the gentle turns between a curve's samples are smoothed away.
+constexpr double kCornerTurnDegrees = 30;
 
-// The same rule across the seam of a closed chain.
-void thin_seam(Chain& chain) {
-    bool changed = true;
-    while (changed && chain.size() >= 4) {
-        changed = false;
-        if (chain.back() == chain.front()) {
-            chain.pop_back();
-            changed = true;
-        } else if (touching(chain[chain.size() - 2], chain.front())) {
-            chain.pop_back();
-            changed = true;
-        } else if (touching(chain.back(), chain[1])) {
-            chain.erase(chain.begin());
-            changed = true;
+// A chain being built pixel by pixel, dropping the pixels that would make it thicker than one
+// pixel: a pixel whose two neighbours touch each other is not needed, unless it is a corner's.
+class ChainBuilder {
+public:
+    void append(Pixel p, bool corner) {
+        if (!chain_.empty() && chain_.back() == p) {
+            corner_.back() = corner_.back() || corner;
+            return;
+        }
+        chain_.push_back(p);
+        corner_.push_back(corner);
+        while (chain_.size() >= 3 && !corner_[chain_.size() - 2] &&
+               touching(chain_[chain_.size() - 3], chain_.back())) {
+            chain_.erase(chain_.end() - 2);
+            corner_.erase(corner_.end() - 2);
+            if (chain_.size() >= 2 && chain_[chain_.size() - 2] == chain_.back()) {
+                corner_[chain_.size() - 2] = corner_[chain_.size() - 2] || corner_.back();
+                chain_.pop_back();
+                corner_.pop_back();
+            }
         }
     }
+
+    // The same rule across the seam of a closed chain.
+    Chain close() {
+        bool changed = true;
+        while (changed && chain_.size() >= 4) {
+            const std::size_t n = chain_.size();
+            changed = true;
+            if (chain_.back() == chain_.front()) {
+                corner_.front() = corner_.front() || corner_.back();
+                pop_back();
+            } else if (!corner_[n - 1] && touching(chain_[n - 2], chain_.front())) {
+                pop_back();
+            } else if (!corner_[0] && touching(chain_.back(), chain_[1])) {
+                chain_.erase(chain_.begin());
+                corner_.erase(corner_.begin());
+            } else {
+                changed = false;
+            }
+        }
+        return std::move(chain_);
+    }
+
+    Chain take() { return std::move(chain_); }
+
+private:
+    void pop_back() {
+        chain_.pop_back();
+        corner_.pop_back();
+    }
+
+    Chain chain_;
+    std::vector<bool> corner_;
+};
+
+bool is_corner(Vec before, Vec at, Vec after) {
+    const double a1 = std::atan2(at.y - before.y, at.x - before.x);
+    const double a2 = std::atan2(after.y - at.y, after.x - at.x);
+    double turn = std::abs(a2 - a1) * 180.0 / std::numbers::pi;
+    if (turn > 180) turn = 360 - turn;
+    return turn > kCornerTurnDegrees;
 }
 
 }  // namespace
@@ -53,22 +92,28 @@ Pixel nearest_pixel(Vec p) {
 }
 
 Chain trace(std::span<const Vec> points, bool closed) {
-    Chain chain;
-    if (points.empty()) return chain;
-    append_thin(chain, nearest_pixel(points[0]));
-    const std::size_t segments = closed ? points.size() : points.size() - 1;
+    const std::size_t n = points.size();
+    if (n == 0) return {};
+    auto corner = [&](std::size_t i) {
+        if (!closed && (i == 0 || i == n - 1)) return true;  // an open path's ends stay
+        return n >= 3 && is_corner(points[(i + n - 1) % n], points[i], points[(i + 1) % n]);
+    };
+    ChainBuilder chain;
+    chain.append(nearest_pixel(points[0]), corner(0));
+    const std::size_t segments = closed ? n : n - 1;
     for (std::size_t i = 0; i < segments; ++i) {
         const Vec a = points[i];
-        const Vec b = points[(i + 1) % points.size()];
+        const Vec b = points[(i + 1) % n];
         const double length = std::hypot(b.x - a.x, b.y - a.y);
         const int steps = std::max(1, static_cast<int>(std::ceil(length / kTraceStep)));
         for (int s = 1; s <= steps; ++s) {
             const double t = static_cast<double>(s) / steps;
-            append_thin(chain, nearest_pixel({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}));
+            const bool at_point = s == steps;
+            chain.append(nearest_pixel({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}),
+                         at_point && corner((i + 1) % n));
         }
     }
-    if (closed) thin_seam(chain);
-    return chain;
+    return closed ? chain.close() : chain.take();
 }
 
 std::vector<Vec> arc_points(Vec centre, double radius, double from_deg, double to_deg) {

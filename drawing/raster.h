@@ -28,7 +28,8 @@ Pixel nearest_pixel(Vec p);
 
 // A thin 8-connected chain of the pixels nearest to the path through `points` (straight between
 // consecutive points; closed back to the first when `closed`). No pixel of it has both chain
-// neighbours touching each other, so the stroke is one pixel wide everywhere.
+// neighbours touching each other, so the stroke is one pixel wide, except at the path's corners
+// (turns of more than 30 degrees) and an open path's ends, which keep their own pixels.
 Chain trace(std::span<const Vec> points, bool closed);
 
 // Points every ~0.2 px along a circle, or along an arc from `from_deg` to `to_deg` (degrees,
@@ -50,6 +51,8 @@ public:
     // are skipped but still count in the pattern.
     void stroke(const Chain& chain, const Ink& ink);
     // Sets every pixel whose centre lies inside the closed polygon (even-odd) to the background.
+    // A centre on a horizontal stretch of the outline counts as inside when the inside lies below
+    // it; centres on any other stretch stay as they are.
     void erase_inside(std::span<const Vec> polygon);
 
 private:
