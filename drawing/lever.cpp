@@ -16,8 +16,9 @@ constexpr std::array<Vec, 4> kRimCurve{{{287, 300}, {289, 320}, {281, 365}, {253
 constexpr std::array<Vec, 5> kTabStrokes{{{163, 378}, {229, 394}, {224, 403}, {150, 411}, {143, 396}}};
 // The tab's other side is the notch, set 1's points 20 back to 17.
 constexpr std::array<Vec, 4> kTabNotch{{{144, 389}, {148, 382}, {153, 378}, {163, 377}}};
-// The rim area's inner side: an arc about the pivot just outside the resting roller's outer ring.
-constexpr double kRimInnerRadius = 52;
+// The rim area is a band inside the curve, its inner side an arc about the pivot: narrow, so that
+// little of what it hides (the cam at full lift) ends at a side that is not drawn.
+constexpr double kRimInnerRadius = 62;
 
 std::vector<Vec> rim_curve() {
     return smooth_run(kRimCurve, reflect(kRimCurve[0], kRimCurve[1]),
