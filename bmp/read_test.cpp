@@ -81,7 +81,6 @@ TEST(Read, ClrUsedZeroAndTwoFiftySixReadAlike) {
     EXPECT_EQ(a.palette, b.palette);
 }
 
-// ---------------------------------------------------------------------------------------------
 // Hand-made pixel data for a 4 × 2 picture. Row codes are given bottom row first.
 
 const Bytes& base_file() {
