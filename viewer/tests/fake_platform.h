@@ -16,7 +16,8 @@
 #include "viewer/qlm.h"
 
 namespace qlm {
-// The fake's pictures only know the image holder they came from.
+// The fake's pictures only know the image holder they came from. Test programs link the core
+// alone, so this is the only definition of Picture in them.
 struct Picture {
     int holder;
 };

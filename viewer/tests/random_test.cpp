@@ -36,7 +36,7 @@ bool one_of_the_motion_pairs(Num m, Num mm) {
 }
 
 // Counts stay short: far pointer positions would otherwise ask for millions of steps a tick.
-constexpr double kLongestCount = 20000;
+constexpr double kLongestCount = 5000;
 
 void random_run(unsigned seed, int ticks) {
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -77,6 +77,12 @@ void random_run(unsigned seed, int ticks) {
                               << ", mm " << describe(q.mm);
             }
         }
+        if (pump == tick_pump(ticks)) {
+            // The run ends as a user ends it; nothing may run after that.
+            const std::int16_t escape = 27;
+            if (seed % 2 == 0) q.KeyPress(escape);
+            q.DblClick();
+        }
         if (pump > kLoadingPumps || chance(20)) {
             const int events = std::uniform_int_distribution<int>(0, 4)(rng);
             for (int e = 0; e < events; ++e) {
@@ -98,16 +104,18 @@ void random_run(unsigned seed, int ticks) {
             }
         }
         if (pump >= tick_pump(1)) {
-            if (static_cast<double>(q.k) > kLongestCount) q.k = Num::i32(1000);
+            if (static_cast<double>(q.k) > kLongestCount) q.k = Num::i32(500);
             expected_steps = model_steps(q.k);
             expected_l = ((static_cast<int>(q.l) + model_move(q.n, q.m, q.mm)) % 24 + 24) % 24;
             expected_frame = 24 * static_cast<int>(q.hl) + expected_l;
             EXPECT_TRUE(expected_frame >= 0 && expected_frame <= 71);
         }
     };
-    rig.platform.stop_at_pump = tick_pump(ticks);
-    ASSERT_EQ(rig.run(), End::stopped);
+    rig.platform.stop_at_pump = tick_pump(ticks + 1);
+    ASSERT_EQ(rig.run(), End::ended);
     EXPECT_EQ(rig.platform.pumps, tick_pump(ticks));
+    EXPECT_EQ(rig.platform.shown.size(), 1u + static_cast<std::size_t>(ticks));
+    EXPECT_EQ(rig.platform.steps, rig.platform.steps_at_pump.back());
 }
 
 TEST(Random, LongRunsKeepTheInvariantsAndFollowTheModel) {
