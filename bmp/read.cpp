@@ -106,7 +106,11 @@ void decode_pixels(File file, std::uint8_t* pixels, std::ptrdiff_t pitch, std::s
                                 where(row, x),
                             at);
             }
-            std::memset(line + x, second, first);
+            if (first == 1) {
+                line[x] = second;  // a stroke's single pixel: most codes in a frame
+            } else {
+                std::memset(line + x, second, first);
+            }
             x += first;
             at += 2;
             continue;

@@ -3,6 +3,7 @@
 // (white ground, thin strokes), and access to a file's pixel data.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -81,6 +82,11 @@ inline std::vector<std::uint8_t> stroke_frame(std::uint8_t white, std::span<cons
     draw_line(pixels, kFrameWidth, 100, 0, 110, 557, colour(2));
     draw_line(pixels, kFrameWidth, 40, 500, 430, 500, colour(3));
     draw_line(pixels, kFrameWidth, 235, 180, 120, 400, colour(4));
+    // Hatching and bolt circles: the short runs and stretches that make up most of a real frame's bytes.
+    for (int i = 0; i < 24; ++i) {
+        draw_line(pixels, kFrameWidth, 20 + 8 * i, 545, 60 + 8 * i, 470, colour(static_cast<std::size_t>(i)));
+        draw_circle(pixels, kFrameWidth, 60 + 15 * i, 70 + (i % 4) * 10, 6 + i % 5, colour(static_cast<std::size_t>(i + 1)));
+    }
     return pixels;
 }
 
@@ -99,8 +105,9 @@ inline void put32(std::vector<std::uint8_t>& file, std::size_t at, std::uint32_t
 // `file`'s headers and colour table with other pixel data, bfSize and biSizeImage made to match.
 inline std::vector<std::uint8_t> with_pixel_data(std::span<const std::uint8_t> file,
                                                  std::span<const std::uint8_t> data) {
-    std::vector<std::uint8_t> out(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(kPixelOffset));
-    out.insert(out.end(), data.begin(), data.end());
+    std::vector<std::uint8_t> out(kPixelOffset + data.size());
+    std::copy_n(file.begin(), kPixelOffset, out.begin());
+    std::copy(data.begin(), data.end(), out.begin() + static_cast<std::ptrdiff_t>(kPixelOffset));
     put32(out, 2, static_cast<std::uint32_t>(out.size()));
     put32(out, 34, static_cast<std::uint32_t>(data.size()));
     return out;

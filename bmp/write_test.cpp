@@ -51,9 +51,6 @@ std::uint16_t get16(const Bytes& file, std::size_t at) {
 
 Bytes white_frame(int index) { return Bytes(kFramePixels, index < 24 ? 15 : 255); }
 
-// ---------------------------------------------------------------------------------------------
-// Headers.
-
 TEST(WriteFrame, HeaderValuesFollowTheFileGroup) {
     struct Case { int index; std::uint32_t clr_used; };
     for (const Case c : {Case{0, 256}, {1, 0}, {6, 0}, {11, 0}, {12, 256}, {23, 256}, {24, 256}, {47, 256},
@@ -80,9 +77,6 @@ TEST(WriteFrame, HeaderValuesFollowTheFileGroup) {
         EXPECT_EQ(get32(file, 50), 0u);              // biClrImportant
     }
 }
-
-// ---------------------------------------------------------------------------------------------
-// Colour tables.
 
 struct Entry { int index; std::uint8_t r, g, b; };
 
@@ -136,7 +130,6 @@ TEST(WriteFrame, ThreeThreeTwoTableInFilesOfSetsOneAndTwo) {
     }
 }
 
-// ---------------------------------------------------------------------------------------------
 // Row codings. Each picture is two copies of the row, so the codes show up twice: once closed by
 // an end-of-line mark and once as the top row, closed as its coding closes it.
 
