@@ -1,5 +1,7 @@
 // The roller follower and its link: roller rings and needle marks about the roller centre; the
 // link's bar, end circle, eye and pin circles, and the dashes that mark the turning eye and pin.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 

@@ -1,8 +1,10 @@
 // The lever of a frame set: its outline through the 25 measured points, with smooth courses over
 // the nose, the inner edge and track, and the notch; and its secondary edges, which turn with it
 // about the lever pivot and bound further areas of the plate around the roller and below the notch.
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "drawing/curves.h"
 #include "drawing/parts.h"
