@@ -1,0 +1,24 @@
+// The displayable picture of the SDL platform: a frame file decoded into an 8-bit surface that
+// keeps the file's own colour table, drawn into the window at display time.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "viewer/platform.h"
+#include "viewer/sdl/sdl_handles.h"
+
+namespace qlm {
+
+struct Picture {
+    sdl::SurfaceHandle surface;  // SDL_PIXELFORMAT_INDEX8, the frame's size and palette
+};
+
+namespace sdl {
+
+// Decodes a stored frame file with our strict reader. Throws bmp::Error for a file the reader
+// rejects and std::runtime_error, with SDL's message, when SDL cannot hold the picture.
+Picture make_picture(std::span<const std::uint8_t> file);
+
+}  // namespace sdl
+}  // namespace qlm
