@@ -62,6 +62,9 @@ void sdl::WindowDeleter::operator()(SDL_Window* window) const noexcept {
 }
 
 SdlPlatform::SdlPlatform() {
+    // A desktop window needs an X display. Left to itself SDL would fall back to its offscreen
+    // driver and run with no window to see; SDL_VIDEODRIVER still overrides this choice.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "qlm: no display to show the window on (%s)\n", SDL_GetError());
         std::exit(EXIT_FAILURE);
