@@ -1,0 +1,63 @@
+// Where the mechanism's parts lie: the camshaft and cam, the lever of each frame set, the roller's
+// pose and the lower member's travel at each cam step, and the member and link that follow them.
+// Pure geometry in canvas coordinates; the parts' drawing is elsewhere.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "drawing/raster.h"
+
+namespace drawing {
+
+inline constexpr int kCanvasWidth = 471;
+inline constexpr int kCanvasHeight = 558;
+inline constexpr int kSetCount = 3;
+inline constexpr int kStepCount = 24;
+
+inline constexpr Vec kShaftCentre{289.5, 194.5};
+inline constexpr double kShaftRadius = 67.5;
+inline constexpr double kCamBaseRadius = 86;
+// The rightmost x the cam's outline takes: its nose passes right beside the housing wall at x 430,
+// and the cam must not touch it.
+inline constexpr double kCamReach = 429.4;
+
+inline constexpr Vec kLeverPivot{224, 316};
+inline constexpr Vec kRollerRest{223, 315};
+
+// Angles are degrees, clockwise on screen from the +x direction.
+Vec turn_about(Vec p, Vec centre, double degrees);
+Vec on_circle(Vec centre, double radius, double degrees);
+
+// Cam: radius at an angle from the nose (positive ahead of it in the turning direction), and the
+// nose direction at cam step 0 to 23.
+double cam_radius(double degrees_from_nose);
+double cam_nose_direction(int step);
+// Closed outline of the cam at `step`, a point every ~0.1 degrees.
+std::vector<Vec> cam_outline(int step);
+
+// Lever outline points 1 to 25 of frame set 0 to 2, and its turn from set 1's angle.
+const std::array<Vec, 25>& lever_points(int set);
+double lever_turn(int set);
+
+// Roller and member move in cam steps 1 to 9 and are back at rest, within a pixel, in step 10.
+inline constexpr int kLastMovingStep = 10;
+
+struct Pose {
+    Vec roller;  // roller centre
+    int travel;  // lower member's travel along its own axis, whole pixels
+};
+Pose pose(int set, int step);
+
+// Lower member at `travel`: corners (top-left, top-right, bottom-right, bottom-left), slot walls,
+// and the seat at the bottom of the slot.
+struct Member {
+    std::array<Vec, 4> corners;
+    std::array<Vec, 2> left_wall;
+    std::array<Vec, 2> right_wall;
+    Vec seat_centre;
+};
+inline constexpr double kSeatRadius = 19;
+Member member_at(int travel);
+
+}  // namespace drawing

@@ -1,0 +1,33 @@
+// Drawing the mechanism's parts onto a canvas, one function per part. Each part first erases the
+// inside of its outline, so drawn in order from back to front the parts in front hide the ones
+// behind.
+#pragma once
+
+#include <span>
+
+#include "drawing/mechanism.h"
+#include "drawing/raster.h"
+#include "drawing/roles.h"
+
+namespace drawing {
+
+void draw_housing(Canvas& canvas, const SetInks& inks);
+void draw_cam(Canvas& canvas, const SetInks& inks, int step);
+void draw_camshaft(Canvas& canvas, const SetInks& inks);
+void draw_roller(Canvas& canvas, const SetInks& inks, Vec centre);
+void draw_lever(Canvas& canvas, const SetInks& inks, int set);
+void draw_member(Canvas& canvas, const SetInks& inks, const Member& member);
+// `dash_seed` picks where the dashes on the eye and pin circles fall.
+void draw_link(Canvas& canvas, const SetInks& inks, Vec roller, Vec seat, int dash_seed);
+
+// Outline of the lever of `set` (closed), and the outlines of the further areas its secondary
+// edges bound; shared by the drawing and the tests.
+std::vector<Vec> lever_outline(int set);
+std::vector<std::vector<Vec>> lever_secondary_areas(int set);
+
+inline void draw_path(Canvas& canvas, std::span<const Vec> points, const Ink& ink,
+                      bool closed = false) {
+    canvas.stroke(trace(points, closed), ink);
+}
+
+}  // namespace drawing
