@@ -23,14 +23,15 @@ namespace {
 void SurfaceDeleter::operator()(SDL_Surface* surface) const noexcept { SDL_FreeSurface(surface); }
 
 Picture make_picture(std::span<const std::uint8_t> file) {
-    Picture picture{SurfaceHandle(SDL_CreateRGBSurfaceWithFormat(
-        0, bmp::kFrameWidth, bmp::kFrameHeight, 8, SDL_PIXELFORMAT_INDEX8))};
+    constexpr int kPitch = (bmp::kFrameWidth + 3) & ~3;  // rows 4-byte aligned, as SDL keeps them
+    Picture picture;
+    picture.pixels.reset(new std::uint8_t[std::size_t{kPitch} * bmp::kFrameHeight]);
+    const bmp::Info info = bmp::decode_into(file, picture.pixels.get(), kPitch);
+
+    picture.surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(
+        picture.pixels.get(), bmp::kFrameWidth, bmp::kFrameHeight, 8, kPitch, SDL_PIXELFORMAT_INDEX8));
     SDL_Surface* surface = picture.surface.get();
     if (surface == nullptr) throw_sdl_error("cannot create a picture surface");
-
-    // A software surface needs no lock: its pixels stay put.
-    const bmp::Info info =
-        bmp::decode_into(file, static_cast<std::uint8_t*>(surface->pixels), surface->pitch);
 
     std::array<SDL_Color, 256> colours{};
     for (std::size_t i = 0; i < colours.size(); ++i) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "viewer/platform.h"
@@ -11,7 +12,10 @@
 namespace qlm {
 
 struct Picture {
-    sdl::SurfaceHandle surface;  // SDL_PIXELFORMAT_INDEX8, the frame's size and palette
+    // The decoder writes every pixel, so the memory is left uninitialised rather than cleared
+    // first, as SDL would clear a surface of its own.
+    std::unique_ptr<std::uint8_t[]> pixels;
+    sdl::SurfaceHandle surface;  // SDL_PIXELFORMAT_INDEX8 over `pixels`, the file's palette
 };
 
 namespace sdl {

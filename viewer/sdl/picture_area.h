@@ -2,6 +2,8 @@
 // position in client pixels lands in the coordinates that the window's MouseMove handler expects.
 #pragma once
 
+#include <climits>
+
 namespace qlm::sdl {
 
 inline constexpr int kClientWidth = 472;
@@ -40,5 +42,13 @@ constexpr bool over_inner_area(int client_x, int client_y) {
     const int row = client_y - kBorder;
     return column >= 0 && column < kInnerWidth && row >= 0 && row < kInnerHeight;
 }
+
+// What the event translation remembers between events: where SDL last reported the pointer. SDL can
+// report the same position twice (a grab's crossing event after the move itself); that is no
+// move, and passing it on would count as one in mouse-step mode.
+struct PointerTrack {
+    int x = INT_MIN;
+    int y = INT_MIN;
+};
 
 }  // namespace qlm::sdl

@@ -41,7 +41,7 @@ inline int control_character(SDL_Keycode key) {
 }
 
 template <class Window>
-Followup deliver(const SDL_Event& event, Window& window) {
+Followup deliver(const SDL_Event& event, Window& window, PointerTrack& pointer) {
     switch (event.type) {
         case SDL_TEXTINPUT:
             for (const std::int16_t code : key_codes(event.text.text)) window.KeyPress(code);
@@ -52,6 +52,8 @@ Followup deliver(const SDL_Event& event, Window& window) {
             }
             break;
         case SDL_MOUSEMOTION:
+            if (event.motion.x == pointer.x && event.motion.y == pointer.y) break;
+            pointer = {event.motion.x, event.motion.y};
             // While a button is held SDL captures the pointer and reports moves from anywhere;
             // otherwise only moves over the inner area reach the handler, none over the border.
             if (event.motion.state != 0 || over_inner_area(event.motion.x, event.motion.y)) {

@@ -50,7 +50,7 @@ constexpr Line kBorderLines[] = {
     {{sdl::kAreaWidth - 2, 1, 1, sdl::kAreaHeight - 2}, 0xC0},
 };
 
-// Seen only until the first frame covers it.
+// The inner area before any picture; seen only if the window is exposed before the first one.
 constexpr Uint8 kBackgroundGrey = 0xF0;
 
 std::string sdl_failure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
@@ -80,7 +80,10 @@ SdlPlatform::~SdlPlatform() { close(); }
 
 void SdlPlatform::close() {
     handlers_ = nullptr;
-    for (Picture& picture : pictures_) picture.surface.reset();
+    for (Picture& picture : pictures_) {
+        picture.surface.reset();
+        picture.pixels.reset();
+    }
     screen_ = nullptr;
     window_.reset();
     if (video_started_) SDL_Quit();
@@ -97,8 +100,10 @@ void SdlPlatform::open_window() {
 
     screen_ = SDL_GetWindowSurface(window_.get());
     if (screen_ == nullptr) fail(sdl_failure("cannot get the window's surface"));
+    // Presented together with the first picture, which follows at once: one transfer to the
+    // X server instead of two before frame 0 is on screen.
     paint_picture_area();
-    if (SDL_UpdateWindowSurface(window_.get()) != 0) fail(sdl_failure("cannot show the window"));
+    whole_window_pending_ = true;
 
     // The picture area keeps the keyboard focus; without a window manager nobody else gives it.
     SDL_RaiseWindow(window_.get());
@@ -135,7 +140,7 @@ void SdlPlatform::pump_events() {
         const int taken = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
         if (taken < 0) fail(sdl_failure("cannot read the window's events"));
         if (taken == 0) return;
-        switch (sdl::deliver(event, *handlers_)) {
+        switch (sdl::deliver(event, *handlers_, pointer_)) {
             case sdl::Followup::none:
                 break;
             case sdl::Followup::end_program:
@@ -174,9 +179,11 @@ void SdlPlatform::show(const Picture* picture) {
     if (SDL_BlitSurface(picture->surface.get(), &source, screen_, &place) != 0) {
         fail(sdl_failure("cannot draw the picture"));
     }
-    if (SDL_UpdateWindowSurfaceRects(window_.get(), &kFramePlace, 1) != 0) {
-        fail(sdl_failure("cannot show the picture"));
-    }
+    const int presented = whole_window_pending_
+                              ? SDL_UpdateWindowSurface(window_.get())
+                              : SDL_UpdateWindowSurfaceRects(window_.get(), &kFramePlace, 1);
+    if (presented != 0) fail(sdl_failure("cannot show the picture"));
+    whole_window_pending_ = false;
 }
 
 void SdlPlatform::end_program() {

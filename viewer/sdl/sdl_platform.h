@@ -7,6 +7,7 @@
 
 #include "viewer/platform.h"
 #include "viewer/sdl/picture.h"
+#include "viewer/sdl/picture_area.h"
 #include "viewer/sdl/sdl_handles.h"
 
 namespace qlm {
@@ -38,7 +39,9 @@ private:
     bool video_started_ = false;
     sdl::WindowHandle window_;
     SDL_Surface* screen_ = nullptr;  // the window's own surface; SDL frees it with the window
+    bool whole_window_pending_ = false;  // the border is painted but not yet on screen
     QLM* handlers_ = nullptr;
+    sdl::PointerTrack pointer_;
     std::array<Picture, 72> pictures_{};  // element holder − 1, made when first taken
 };
 

@@ -80,7 +80,8 @@ class Deliver : public testing::TestWithParam<Case> {};
 
 TEST_P(Deliver, CallsTheHandlersItStandsFor) {
     Recorder window;
-    EXPECT_EQ(deliver(GetParam().event, window), GetParam().followup);
+    qlm::sdl::PointerTrack pointer;
+    EXPECT_EQ(deliver(GetParam().event, window, pointer), GetParam().followup);
     EXPECT_EQ(window.calls, GetParam().calls);
 }
 
@@ -129,9 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Deliver, MovesCarryTheUserScale) {
     Recorder window;
-    deliver(motion(2, 2), window);
-    deliver(motion(469, 551), window);
-    deliver(motion(0, 0, SDL_BUTTON_LMASK), window);
+    qlm::sdl::PointerTrack pointer;
+    deliver(motion(2, 2), window, pointer);
+    deliver(motion(469, 551), window, pointer);
+    deliver(motion(0, 0, SDL_BUTTON_LMASK), window, pointer);
     ASSERT_EQ(window.xs.size(), 3u);
     EXPECT_EQ(window.xs[0], 0.0f);
     EXPECT_EQ(window.ys[0], 0.0f);
@@ -139,6 +141,18 @@ TEST(Deliver, MovesCarryTheUserScale) {
     EXPECT_EQ(window.ys[1], 21.4453125f);
     EXPECT_LT(window.xs[2], 0.0f);
     EXPECT_EQ(window.ys[2], -2 * 0.0390625f);
+}
+
+TEST(Deliver, ARepeatedPositionIsNoMove) {
+    Recorder window;
+    qlm::sdl::PointerTrack pointer;
+    for (const SDL_Event& event :
+         {motion(100, 100), motion(100, 100), motion(100, -20, SDL_BUTTON_LMASK),
+          motion(100, -20, SDL_BUTTON_LMASK), motion(0, 50), motion(100, -20, SDL_BUTTON_LMASK)}) {
+        deliver(event, window, pointer);
+    }
+    // The move onto the border reaches no handler but still counts as where the pointer went.
+    EXPECT_EQ(window.ys, (std::vector<float>{98 * 0.0390625f, -22 * 0.0390625f, -22 * 0.0390625f}));
 }
 
 }  // namespace
