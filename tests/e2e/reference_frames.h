@@ -1,0 +1,45 @@
+// The 72 embedded frames as they must appear in the picture area's visible inner area, decoded
+// with our own reader, so that a screenshot can be recognised as exactly one of them.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace e2e {
+
+inline constexpr int kVisibleWidth = 468;
+inline constexpr int kVisibleHeight = 550;
+
+// 0xRRGGBB per pixel, top row first.
+using Pixels = std::vector<std::uint32_t>;
+
+// Rows of the visible area that together tell all frames apart: reading only these back keeps
+// up with quick ticks where a whole screenshot could not.
+struct Band {
+    int y;
+    int height;
+};
+
+class ReferenceFrames {
+public:
+    ReferenceFrames();  // throws if two frames look the same in the visible area
+    // The index (0 to 71) of the frame that `shown` equals pixel for pixel, or -1.
+    int identify(const Pixels& shown) const;
+
+    const std::vector<Band>& probe() const { return probe_; }
+    // The frame whose probe bands equal `bands` (read in the order of probe()), or -1.
+    int identify_by_probe(const std::vector<Pixels>& bands) const;
+
+private:
+    void choose_probe();
+
+    std::vector<Pixels> frames_;
+    std::unordered_map<std::uint64_t, int> by_hash_;
+    std::vector<Band> probe_;
+    std::unordered_map<std::uint64_t, int> by_probe_;
+};
+
+std::uint64_t hash(const Pixels& pixels);
+
+}  // namespace e2e
