@@ -15,7 +15,7 @@ xvfb_pid=
 cleanup() { [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
-gcc -O2 -o "$work/xwatch" /work/shared/tools/xwatch.c -lX11 -lXdamage -lXfixes 2>/dev/null ||
+gcc -O2 -o "$work/xwatch" ../shared/tools/xwatch.c -lX11 -lXdamage -lXfixes 2>/dev/null ||
   gcc -O2 -o "$work/xwatch" "${XWATCH_SOURCE:?set XWATCH_SOURCE to xwatch.c}" -lX11 -lXdamage -lXfixes
 
 exec 3>"$work/display"
