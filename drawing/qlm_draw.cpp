@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
         std::snprintf(name, sizeof name, "frame%02d.bmp", i);
         std::ofstream out(dir / name, std::ios::binary);
         out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        out.close();  // a failed flush shows only here
         if (!out) {
             std::cerr << "qlm_draw: cannot write " << (dir / name).string() << '\n';
             return 1;
