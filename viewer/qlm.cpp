@@ -16,16 +16,6 @@ Num wrap(double whole) {
     return Num::i16(static_cast<std::int16_t>(static_cast<std::int32_t>(whole) % 24));
 }
 
-// The typed character as a one-character string, compared with the command characters exactly,
-// case included. Codes 0 to 127 are their ASCII character; any other code becomes a string that
-// equals no command character.
-std::string character(std::int16_t code) {
-    if (code < 0 || code > 127) {
-        return {};
-    }
-    return std::string(1, static_cast<char>(code));
-}
-
 // Halfway between the largest float and the next power of two: from here on, rounding a double to
 // float gives infinity, which is an overflow.
 constexpr double kFloatOverflow = 0x1.ffffffp127;
@@ -43,38 +33,38 @@ void QLM::Activate() {
         platform_.pump_events();
     }
 
-    n = Num::i16(1);
+    n = Num::i16(kRunning);
     k = Num::i32(1000000);
     hl = Num::i16(0);
     updo = Num::i16(1);
 
     for (;;) {
         // Each test reads the current value, so a later step sees what an earlier one stored.
-        if (n == -1) {
+        if (n == kStartBackward) {
             l = wrap(l + 23);
             mm = Num::i16(0);
             m = Num::i16(1);
-            n = Num::i16(1);
+            n = Num::i16(kRunning);
         }
-        if (n == 3) {
+        if (n == kStartForward) {
             l = wrap(l + 1);
             m = Num::i16(0);
             mm = Num::i16(1);
-            n = Num::i16(1);
+            n = Num::i16(kRunning);
         }
-        if (n == -2) {
+        if (n == kStepBack) {
             l = wrap(l + 23 + m + mm);
             mm = Num::i16(0);
             m = Num::i16(0);
-            n = Num::i16(0);
+            n = Num::i16(kHalted);
         }
-        if (n == 2) {
+        if (n == kStepForward) {
             l = wrap(l + 1 - m - mm);
             mm = Num::i16(0);
             m = Num::i16(0);
-            n = Num::i16(0);
+            n = Num::i16(kHalted);
         }
-        if (n != 0 && m == 0) {
+        if (n != kHalted && m == 0) {
             l = wrap(l + n);
         }
         if (m == 1) {
@@ -118,8 +108,9 @@ void QLM::delay() {
 }
 
 void QLM::KeyPress(const std::int16_t& KeyAscii) {
-    const std::string c = character(KeyAscii);
-    if (c == " " || c == "N" || c == "n") {
+    // The command characters are all ASCII, which is the code itself; no other code is any of them.
+    const std::int16_t c = KeyAscii;
+    if (c == ' ' || c == 'N' || c == 'n') {
         hl = Num::i16(static_cast<std::int16_t>(hl + updo));
         if (hl > 1) {
             updo = Num::i16(-1);
@@ -128,20 +119,20 @@ void QLM::KeyPress(const std::int16_t& KeyAscii) {
             updo = Num::i16(1);
         }
     }
-    if (KeyAscii == 27) {
+    if (KeyAscii == kEscape) {
         platform_.end_program();
     }
-    if (c == "-") {
-        n = Num::i16(-1);
+    if (c == '-') {
+        n = Num::i16(kStartBackward);
     }
-    if (c == "+" || c == ",") {
-        n = Num::i16(3);
+    if (c == '+' || c == ',') {
+        n = Num::i16(kStartForward);
     }
-    if (c == "/") {
-        n = Num::i16(-2);
+    if (c == '/') {
+        n = Num::i16(kStepBack);
     }
-    if (c == "*" || c == ".") {
-        n = Num::i16(2);
+    if (c == '*' || c == '.') {
+        n = Num::i16(kStepForward);
     }
 }
 
@@ -159,7 +150,7 @@ void QLM::MouseMove([[maybe_unused]] const std::int16_t& Button,
     }
     if (nm != 0) {
         k = Num::i16(10000);
-        n = Num::i16(Y >= yyy ? 2 : -2);
+        n = Num::i16(Y >= yyy ? kStepForward : kStepBack);
         yyy = Num::f32(Y);
     }
 }

@@ -13,6 +13,17 @@
 
 namespace qlm {
 
+// The values that n takes: a command waiting for the next tick, or the state a tick leaves behind.
+inline constexpr std::int16_t kStartForward = 3;
+inline constexpr std::int16_t kStartBackward = -1;
+inline constexpr std::int16_t kStepForward = 2;  // or stop a run where it stands
+inline constexpr std::int16_t kStepBack = -2;    // likewise
+inline constexpr std::int16_t kRunning = 1;
+inline constexpr std::int16_t kHalted = 0;
+
+// The typed character that ends the program.
+inline constexpr std::int16_t kEscape = 27;
+
 class QLM {
 public:
     // One step of the count in delay. The program uses the real busy step; tests pass a cheap
@@ -29,7 +40,7 @@ public:
     void MouseMove(const std::int16_t& Button, const std::int16_t& Shift, const float& X,
                    const float& Y);
 
-    Num n;     // pending motion command (3, -1, 2, -2), or the run state: 1 running, 0 halted
+    Num n;     // pending motion command, or the run state that the last tick left
     Num k;     // what delay counts up to: the pace of the animation
     Num l;     // frame within the set, 0 to 23
     Num hl;    // frame set, 0 to 2
