@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bmp/bmp.h"
-#include "bmp/test_pictures.h"
+#include "bmp/tests/test_pictures.h"
 
 namespace bmp {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bmp/bmp.h"
-#include "bmp/test_pictures.h"
+#include "bmp/tests/test_pictures.h"
 
 namespace bmp {
 namespace {

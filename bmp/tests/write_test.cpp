@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bmp/bmp.h"
-#include "bmp/test_pictures.h"
+#include "bmp/tests/test_pictures.h"
 
 namespace bmp {
 namespace {
@@ -51,12 +51,38 @@ std::uint16_t get16(const Bytes& file, std::size_t at) {
 
 Bytes white_frame(int index) { return Bytes(kFramePixels, index < 24 ? 15 : 255); }
 
+// The file groups: which files store which biClrUsed, colour table and row coding.
+enum class Table { sixteen_colour, three_three_two };
+
+struct Group {
+    int first, last;
+    std::uint32_t clr_used;
+    Table table;
+    Coding coding;
+};
+
+constexpr Group kGroups[] = {
+    {0, 0, 256, Table::sixteen_colour, Coding::pair},
+    {1, 11, 0, Table::sixteen_colour, Coding::stretch},
+    {12, 23, 256, Table::sixteen_colour, Coding::pair},
+    {24, 47, 256, Table::three_three_two, Coding::pair},
+    {48, 71, 256, Table::three_three_two, Coding::pair},
+};
+
+// Calls check(group, index) for each of the 72 files, with the file's group as the trace.
+template <typename Check>
+void for_every_file(Check check) {
+    for (const Group& group : kGroups) {
+        for (int index = group.first; index <= group.last; ++index) {
+            SCOPED_TRACE("frame " + std::to_string(index));
+            check(group, index);
+        }
+    }
+}
+
 TEST(WriteFrame, HeaderValuesFollowTheFileGroup) {
-    struct Case { int index; std::uint32_t clr_used; };
-    for (const Case c : {Case{0, 256}, {1, 0}, {6, 0}, {11, 0}, {12, 256}, {23, 256}, {24, 256}, {47, 256},
-                         {48, 256}, {71, 256}}) {
-        SCOPED_TRACE("frame " + std::to_string(c.index));
-        const Bytes file = write_frame(c.index, white_frame(c.index));
+    for_every_file([](const Group& group, int index) {
+        const Bytes file = write_frame(index, white_frame(index));
         ASSERT_GT(file.size(), 1078u);
         EXPECT_EQ(file[0], 'B');
         EXPECT_EQ(file[1], 'M');
@@ -73,9 +99,9 @@ TEST(WriteFrame, HeaderValuesFollowTheFileGroup) {
         EXPECT_EQ(get32(file, 34), file.size() - 1078);  // biSizeImage
         EXPECT_EQ(get32(file, 38), 0u);              // biXPelsPerMeter
         EXPECT_EQ(get32(file, 42), 0u);              // biYPelsPerMeter
-        EXPECT_EQ(get32(file, 46), c.clr_used);      // biClrUsed
+        EXPECT_EQ(get32(file, 46), group.clr_used);  // biClrUsed
         EXPECT_EQ(get32(file, 50), 0u);              // biClrImportant
-    }
+    });
 }
 
 struct Entry { int index; std::uint8_t r, g, b; };
@@ -85,49 +111,45 @@ Entry stored_entry(const Bytes& file, int e) {
     return {e, file[at + 2], file[at + 1], file[at]};
 }
 
-TEST(WriteFrame, SixteenColourTableInFilesOfSetZero) {
-    const Entry expected[] = {
-        {0, 0x00, 0x00, 0x00}, {1, 0x80, 0x00, 0x00}, {2, 0x00, 0x80, 0x00}, {3, 0x80, 0x80, 0x00},
-        {4, 0x00, 0x00, 0x80}, {5, 0x80, 0x00, 0x80}, {6, 0x00, 0x80, 0x80}, {7, 0x80, 0x80, 0x80},
-        {8, 0xc0, 0xc0, 0xc0}, {9, 0xff, 0x00, 0x00}, {10, 0x00, 0xff, 0x00}, {11, 0xff, 0xff, 0x00},
-        {12, 0x00, 0x00, 0xff}, {13, 0xff, 0x00, 0xff}, {14, 0x00, 0xff, 0xff}, {15, 0xff, 0xff, 0xff},
-    };
-    for (const int index : {0, 1, 11, 12, 23}) {
-        SCOPED_TRACE("frame " + std::to_string(index));
-        const Bytes file = write_frame(index, white_frame(index));
-        for (const Entry& want : expected) {
-            const Entry got = stored_entry(file, want.index);
-            EXPECT_EQ(got.r, want.r) << "entry " << want.index;
-            EXPECT_EQ(got.g, want.g) << "entry " << want.index;
-            EXPECT_EQ(got.b, want.b) << "entry " << want.index;
-        }
-        for (std::size_t e = 0; e < 256; ++e) EXPECT_EQ(file[54 + 4 * e + 3], 0) << "entry " << e;
-        EXPECT_EQ(frame_palette(index), frame_palette(0));
-    }
+void expect_entry(const Bytes& file, const Entry& want) {
+    const Entry got = stored_entry(file, want.index);
+    EXPECT_EQ((std::tuple{got.r, got.g, got.b}), (std::tuple{want.r, want.g, want.b})) << "entry " << want.index;
 }
 
-TEST(WriteFrame, ThreeThreeTwoTableInFilesOfSetsOneAndTwo) {
-    const std::uint8_t red_green[8] = {0, 36, 73, 109, 146, 182, 219, 255};
-    const std::uint8_t blue[4] = {0, 85, 170, 255};
-    const Bytes first = write_frame(24, white_frame(24));
-    for (int e = 0; e < 256; ++e) {
-        const Entry got = stored_entry(first, e);
-        EXPECT_EQ(got.r, red_green[e / 32]) << "entry " << e;
-        EXPECT_EQ(got.g, red_green[(e / 4) % 8]) << "entry " << e;
-        EXPECT_EQ(got.b, blue[e % 4]) << "entry " << e;
-        EXPECT_EQ(first[54 + 4 * static_cast<std::size_t>(e) + 3], 0) << "entry " << e;
-    }
+// Entries 16 to 255 of the 16-colour table are free; only these 16 are fixed.
+constexpr Entry kSixteenColours[] = {
+    {0, 0x00, 0x00, 0x00}, {1, 0x80, 0x00, 0x00}, {2, 0x00, 0x80, 0x00}, {3, 0x80, 0x80, 0x00},
+    {4, 0x00, 0x00, 0x80}, {5, 0x80, 0x00, 0x80}, {6, 0x00, 0x80, 0x80}, {7, 0x80, 0x80, 0x80},
+    {8, 0xc0, 0xc0, 0xc0}, {9, 0xff, 0x00, 0x00}, {10, 0x00, 0xff, 0x00}, {11, 0xff, 0xff, 0x00},
+    {12, 0x00, 0x00, 0xff}, {13, 0xff, 0x00, 0xff}, {14, 0x00, 0xff, 0xff}, {15, 0xff, 0xff, 0xff},
+};
+
+// Entry e of the 3-3-2 table from the levels of its bits: red e div 32, green (e div 4) mod 8,
+// blue e mod 4.
+Entry three_three_two_entry(int e) {
+    constexpr std::uint8_t red_green[8] = {0, 36, 73, 109, 146, 182, 219, 255};
+    constexpr std::uint8_t blue[4] = {0, 85, 170, 255};
+    return {e, red_green[e / 32], red_green[(e / 4) % 8], blue[e % 4]};
+}
+
+TEST(WriteFrame, ColourTableFollowsTheFileGroup) {
+    for_every_file([](const Group& group, int index) {
+        const Bytes file = write_frame(index, white_frame(index));
+        if (group.table == Table::sixteen_colour) {
+            for (const Entry& want : kSixteenColours) expect_entry(file, want);
+        } else {
+            for (int e = 0; e < 256; ++e) expect_entry(file, three_three_two_entry(e));
+        }
+        for (std::size_t e = 0; e < 256; ++e) EXPECT_EQ(file[54 + 4 * e + 3], 0) << "entry " << e;
+    });
+}
+
+TEST(WriteFrame, ThreeThreeTwoTableHoldsTheNamedColours) {
     const Entry named[] = {{0, 0x00, 0x00, 0x00}, {3, 0x00, 0x00, 0xff}, {224, 0xff, 0x00, 0x00},
                            {232, 0xff, 0x49, 0x00}, {236, 0xff, 0x6d, 0x00}, {252, 0xff, 0xff, 0x00},
                            {255, 0xff, 0xff, 0xff}};
-    for (const Entry& want : named) {
-        const Entry got = stored_entry(first, want.index);
-        EXPECT_EQ((std::tuple{got.r, got.g, got.b}), (std::tuple{want.r, want.g, want.b})) << "entry " << want.index;
-    }
-    for (const int index : {25, 47, 48, 71}) {
-        const Bytes file = write_frame(index, white_frame(index));
-        EXPECT_TRUE(std::equal(file.begin() + 54, file.begin() + 1078, first.begin() + 54)) << "frame " << index;
-    }
+    const Bytes file = write_frame(24, white_frame(24));
+    for (const Entry& want : named) expect_entry(file, want);
 }
 
 // Row codings. Each picture is two copies of the row, so the codes show up twice: once closed by
@@ -217,20 +239,26 @@ TEST(WriteFrame, WhiteFramesEndAsEachCodingCloses) {
 }
 
 TEST(WriteFrame, CodingFollowsTheFileGroup) {
-    // A stretch of three unequal pixels: one absolute run in stretch coding, single pixels in pair
-    // coding (fewer than 4 pixels remain in the row).
-    Bytes pixels = white_frame(0);
-    pixels[kFramePixels - 3] = 3;
-    pixels[kFramePixels - 2] = 7;
-    pixels[kFramePixels - 1] = 9;
-    const Bytes stretch_start = {0xFF, 0x0F, 0xD5, 0x0F, 0x00, 0x03, 0x03, 0x07, 0x09, 0x00};
-    const Bytes pair_start = {0xFF, 0x0F, 0xD5, 0x0F, 0x01, 0x03, 0x01, 0x07, 0x01, 0x09};
-    for (int index = 0; index < 24; ++index) {
+    // The bottom row ends in a stretch of three unequal pixels: one absolute run in stretch
+    // coding, single pixels in pair coding (fewer than 4 pixels remain in the row). The top row is
+    // closed by an end-of-line mark before the end-of-bitmap mark in stretch coding only.
+    for_every_file([](const Group& group, int index) {
+        const std::uint8_t w = group.table == Table::sixteen_colour ? 0x0F : 0xFF;
+        Bytes pixels = white_frame(index);
+        pixels[kFramePixels - 3] = 3;
+        pixels[kFramePixels - 2] = 7;
+        pixels[kFramePixels - 1] = 9;
         const Bytes data = pixel_data(write_frame(index, pixels));
-        const Bytes& want = frame_coding(index) == Coding::stretch ? stretch_start : pair_start;
-        EXPECT_EQ(Bytes(data.begin(), data.begin() + 10), want) << "frame " << index;
-        EXPECT_EQ(frame_coding(index) == Coding::stretch, index >= 1 && index <= 11) << "frame " << index;
-    }
+        ASSERT_GE(data.size(), 10u);
+        const Bytes start(data.begin(), data.begin() + 10), end(data.end() - 4, data.end());
+        if (group.coding == Coding::stretch) {
+            EXPECT_EQ(start, (Bytes{0xFF, w, 0xD5, w, 0x00, 0x03, 0x03, 0x07, 0x09, 0x00}));
+            EXPECT_EQ(end, (Bytes{0x00, 0x00, 0x00, 0x01}));
+        } else {
+            EXPECT_EQ(start, (Bytes{0xFF, w, 0xD5, w, 0x01, 0x03, 0x01, 0x07, 0x01, 0x09}));
+            EXPECT_EQ(end, (Bytes{0xD8, w, 0x00, 0x01}));
+        }
+    });
 }
 
 TEST(Write, RejectsWhatNoFileCanHold) {
