@@ -3,6 +3,7 @@
 // behind.
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "drawing/mechanism.h"
@@ -24,6 +25,14 @@ void draw_link(Canvas& canvas, const SetInks& inks, Vec roller, Vec seat, int da
 // edges bound; shared by the drawing and the tests.
 std::vector<Vec> lever_outline(int set);
 std::vector<std::vector<Vec>> lever_secondary_areas(int set);
+
+// One part of a frame as a step of its drawing; frame_parts() lists them back to front, so that
+// drawing them in order onto a blank canvas gives the frame. Tests draw them one at a time.
+struct FramePart {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+};
+std::vector<FramePart> frame_parts(int index);
 
 inline void draw_path(Canvas& canvas, std::span<const Vec> points, const Ink& ink,
                       bool closed = false) {
