@@ -21,11 +21,6 @@ void draw_member(Canvas& canvas, const SetInks& inks, const Member& member);
 // `dash_seed` picks where the dashes on the eye and pin circles fall.
 void draw_link(Canvas& canvas, const SetInks& inks, Vec roller, Vec seat, int dash_seed);
 
-// Outline of the lever of `set` (closed), and the outlines of the further areas its secondary
-// edges bound; shared by the drawing and the tests.
-std::vector<Vec> lever_outline(int set);
-std::vector<std::vector<Vec>> lever_secondary_areas(int set);
-
 // One part of a frame as a step of its drawing; frame_parts() lists them back to front, so that
 // drawing them in order onto a blank canvas gives the frame. Tests draw them one at a time.
 struct FramePart {
