@@ -12,8 +12,7 @@ namespace {
 
 constexpr double kPinRadius = 18.5;
 constexpr double kEyeRadius = 26.5;
-constexpr std::array<double, 4> kRingRadii{35, 36.5, 49, 51};  // inner ring, outer ring
-constexpr double kOuterRadius = 51;
+constexpr std::array<double, 4> kRingRadii{35, 36.5, 49, kRollerRadius};  // inner ring, outer ring
 constexpr int kNeedleCount = 13;
 constexpr double kNeedleCircle = 31;
 constexpr double kNeedleRadius = 3;
@@ -59,7 +58,7 @@ Vec along(Vec from, Vec axis, Vec normal, double a, double n) {
 }  // namespace
 
 void draw_roller(Canvas& canvas, const SetInks& inks, Vec centre) {
-    canvas.erase_inside(circle_points(centre, kOuterRadius));
+    canvas.erase_inside(circle_points(centre, kRollerCoverRadius));
     for (double r : kRingRadii) draw_path(canvas, circle_points(centre, r), inks.roller, true);
     for (int k = 0; k < kNeedleCount; ++k) {
         const Pixel at = nearest_pixel(on_circle(centre, kNeedleCircle, 360.0 * k / kNeedleCount));

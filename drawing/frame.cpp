@@ -23,7 +23,7 @@ std::vector<FramePart> frame_parts(int index) {
         {"cam", [inks, step](Canvas& c) { draw_cam(c, *inks, step); }},
         {"camshaft", [inks](Canvas& c) { draw_camshaft(c, *inks); }},
         {"roller", [inks, at](Canvas& c) { draw_roller(c, *inks, at.roller); }},
-        {"lever", [inks, set](Canvas& c) { draw_lever(c, *inks, set); }},
+        {"lever", [inks, set, step, at](Canvas& c) { draw_lever(c, *inks, set, step, at.roller); }},
         {"member", [inks, member](Canvas& c) { draw_member(c, *inks, member); }},
         {"link", [inks, at, member, dash_seed](Canvas& c) {
              draw_link(c, *inks, at.roller, member.seat_centre, dash_seed);

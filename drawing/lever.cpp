@@ -1,6 +1,8 @@
 // The lever of a frame set: its outline through the 25 measured points, with smooth courses over
 // the nose, the inner edge and track, and the notch; and its secondary edges, which turn with it
-// about the lever pivot and bound further areas of the plate around the roller and below the notch.
+// about the lever pivot and bound further opaque areas of the plate: the rim beside the roller and
+// the tab below the notch. Every side of those areas is a drawn line, of the lever or of the
+// roller, so what they hide never ends in empty space.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,11 +15,12 @@
 namespace drawing {
 namespace {
 
-// The rim curve as it lies in set 1, from just below the hook tip round the roller toward the link.
-constexpr std::array<Vec, 4> kRimCurve{{{287, 300}, {289, 320}, {281, 365}, {253, 385}}};
-// The rim area is a band inside the curve, its inner side an arc about the pivot: narrow, so that
-// little of what it hides (the cam at full lift) ends at a side that is not drawn.
-constexpr double kRimInnerRadius = 62;
+// The rim curve as it lies in set 1, from just below the hook tip round the roller toward the
+// link. Besides its four measured points it passes (285,342) and (257,382) on the straight lines
+// between them, so that in set 0 it crosses the housing's stroke x 289 where those lines do, at
+// y 303 and 351, and not where a freely rounded course would bulge past them.
+constexpr std::array<Vec, 6> kRimCurve{
+    {{287, 300}, {289, 320}, {285, 342}, {281, 365}, {257, 382}, {253, 385}}};
 // The tab's strokes as they lie in set 1, from the end of the track round to the notch, which
 // closes the tab.
 constexpr std::array<Vec, 5> kTabStrokes{{{163, 378}, {229, 394}, {224, 403}, {150, 411}, {143, 396}}};
@@ -44,16 +47,27 @@ std::vector<Vec> course(const std::array<Vec, 25>& p, std::size_t first, std::si
     return smooth_run(points, reflect(p[first], p[first + 1]), reflect(p[last], p[last - 1]));
 }
 
-double direction_from_pivot(Vec p) {
-    return std::atan2(p.y - kLeverPivot.y, p.x - kLeverPivot.x) * 180.0 / std::numbers::pi;
+double degrees_from(Vec centre, Vec p) {
+    return std::atan2(p.y - centre.y, p.x - centre.x) * 180.0 / std::numbers::pi;
 }
 
-std::vector<Vec> rim_area(int set) {
-    std::vector<Vec> area = rim_curve();
-    const double from = direction_from_pivot(kRimCurve.back());
-    const double to = direction_from_pivot(kRimCurve.front());
-    append(area, arc_points(kLeverPivot, kRimInnerRadius, from, to));
-    return turned(area, set);
+// The rim: inside the rim curve, out to the roller. From the curve's lower end it closes straight
+// to the disc the roller covers and runs round that disc. Where the hook tip lies inside the cam,
+// it runs on to where the cam drives the roller and crosses the cam's inside to the hook tip, so
+// the cam goes under the rim right from the roller; elsewhere it closes straight from the disc to
+// the hook tip, clear of the cam. The closing sides cross no line in any frame.
+std::vector<Vec> rim_area(int set, int step, Vec roller) {
+    std::vector<Vec> area = turned(rim_curve(), set);
+    const Vec hook = lever_points(set)[kHookTip];
+    const bool hook_in_cam = inside_cam(step, hook);
+    const Vec contact = hook_in_cam ? cam_contact(step, roller) : hook;
+    const double from = degrees_from(roller, area.back());
+    double to = degrees_from(roller, contact);
+    if (to > from) to -= 360;  // anticlockwise, round the side that faces the curve
+    append(area, arc_points(roller, kRollerCoverRadius, from, to));
+    if (hook_in_cam) area.push_back(contact);
+    area.push_back(hook);
+    return area;
 }
 
 // The tab: its strokes, closed along the notch from where they end back to the end of the track.
@@ -86,10 +100,10 @@ std::vector<Vec> lever_outline(int set) {
 
 }  // namespace
 
-void draw_lever(Canvas& canvas, const SetInks& inks, int set) {
+void draw_lever(Canvas& canvas, const SetInks& inks, int set, int step, Vec roller) {
     const std::vector<Vec> outline = lever_outline(set);
     canvas.erase_inside(outline);
-    canvas.erase_inside(rim_area(set));
+    canvas.erase_inside(rim_area(set, step, roller));
     canvas.erase_inside(tab_area(set));
     draw_path(canvas, turned(rim_curve(), set), inks.secondary);
     draw_path(canvas, turned({kTabStrokes.begin(), kTabStrokes.end()}, set), inks.secondary);

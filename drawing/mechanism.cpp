@@ -98,21 +98,41 @@ double cam_nose_direction(int step) {
     return kNoseAtStepZero + kDegreesPerStep * step;
 }
 
+namespace {
+
+// Radius of the cam's outline at `step` in `direction` (degrees) from the camshaft centre.
+double outline_radius(int step, double direction) {
+    const double r = cam_radius(direction - cam_nose_direction(step));
+    const double c = std::cos(radians(direction));
+    // Where the smooth course would cross into the wall's pixel column, the outline runs
+    // straight down beside it instead.
+    return c > 0 ? std::min(r, (kCamReach - kShaftCentre.x) / c) : r;
+}
+
+}  // namespace
+
 std::vector<Vec> cam_outline(int step) {
-    const double nose = cam_nose_direction(step);
     constexpr int kSamples = 3600;
     std::vector<Vec> outline;
     outline.reserve(kSamples);
     for (int i = 0; i < kSamples; ++i) {
         const double direction = 360.0 * i / kSamples;
-        double r = cam_radius(direction - nose);
-        const double c = std::cos(radians(direction));
-        // Where the smooth course would cross into the wall's pixel column, the outline runs
-        // straight down beside it instead.
-        if (c > 0) r = std::min(r, (kCamReach - kShaftCentre.x) / c);
-        outline.push_back(on_circle(kShaftCentre, r, direction));
+        outline.push_back(on_circle(kShaftCentre, outline_radius(step, direction), direction));
     }
     return outline;
+}
+
+Vec cam_contact(int step, Vec roller) {
+    const std::vector<Vec> outline = cam_outline(step);
+    auto distance = [&](Vec p) { return std::hypot(p.x - roller.x, p.y - roller.y); };
+    return *std::min_element(outline.begin(), outline.end(),
+                             [&](Vec a, Vec b) { return distance(a) < distance(b); });
+}
+
+bool inside_cam(int step, Vec p) {
+    const double dx = p.x - kShaftCentre.x, dy = p.y - kShaftCentre.y;
+    const double direction = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+    return std::hypot(dx, dy) < outline_radius(step, direction);
 }
 
 const std::array<Vec, 25>& lever_points(int set) {

@@ -24,6 +24,11 @@ inline constexpr double kCamReach = 429.4;
 
 inline constexpr Vec kLeverPivot{224, 316};
 inline constexpr Vec kRollerRest{223, 315};
+// The roller's running surface, the outer circle of its outer ring. The roller hides all that
+// lies under that ring's pixels (within 0.75 px outside the circle), so a line that runs under
+// the roller stops at the ring rather than beside it.
+inline constexpr double kRollerRadius = 51;
+inline constexpr double kRollerCoverRadius = kRollerRadius + 0.75;
 
 // Angles are degrees, clockwise on screen from the +x direction.
 Vec turn_about(Vec p, Vec centre, double degrees);
@@ -35,6 +40,11 @@ double cam_radius(double degrees_from_nose);
 double cam_nose_direction(int step);
 // Closed outline of the cam at `step`, a point every ~0.1 degrees.
 std::vector<Vec> cam_outline(int step);
+// Where the cam at `step` drives a roller centred at `roller`: the point of its outline nearest
+// that centre.
+Vec cam_contact(int step, Vec roller);
+// Whether `p` lies inside the cam's outline at `step`.
+bool inside_cam(int step, Vec p);
 
 // Lever outline points 1 to 25 of frame set 0 to 2, and its turn from set 1's angle.
 const std::array<Vec, 25>& lever_points(int set);

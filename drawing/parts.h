@@ -16,7 +16,8 @@ void draw_housing(Canvas& canvas, const SetInks& inks);
 void draw_cam(Canvas& canvas, const SetInks& inks, int step);
 void draw_camshaft(Canvas& canvas, const SetInks& inks);
 void draw_roller(Canvas& canvas, const SetInks& inks, Vec centre);
-void draw_lever(Canvas& canvas, const SetInks& inks, int set);
+// The lever's rim reaches to the roller centred at `roller` and the cam at `step`.
+void draw_lever(Canvas& canvas, const SetInks& inks, int set, int step, Vec roller);
 void draw_member(Canvas& canvas, const SetInks& inks, const Member& member);
 // `dash_seed` picks where the dashes on the eye and pin circles fall.
 void draw_link(Canvas& canvas, const SetInks& inks, Vec roller, Vec seat, int dash_seed);
