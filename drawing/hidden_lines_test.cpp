@@ -1,7 +1,9 @@
 // What the parts in front hide of the parts behind them: a hidden line must stop at a drawn edge,
 // never in empty space (an opaque area whose side nobody drew reads as a broken line, not as a
-// part in front); and the lever's rim covers the housing's stroke x 289 over its measured stretch
-// in set 0.
+// part in front); the lever's rim covers the housing's stroke x 289 over its measured stretch in
+// set 0; and where a guide wall lies on the lower member's side, only the side shows.
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -148,6 +150,44 @@ TEST(HiddenLines, LeverRimCoversTheHousingStrokeX289FromY303To350InSet0) {
             EXPECT_TRUE(housing_at(301) || housing_at(302)) << "frame " << step;
             EXPECT_TRUE(housing_at(351) || housing_at(352)) << "frame " << step;
         }
+    }
+}
+
+// No pixel of the housing's outline colour within 2.5 px of a long side of the lower member, along
+// the stretch where a guide wall runs beside it (2 px short of either end).
+TEST(HiddenLines, GuideWallsBesideTheMemberLeaveOnlyItsSide) {
+    struct Side {
+        std::size_t from, to;  // corners
+        measures::Segment wall;
+    };
+    const std::array<Side, 2> sides{{{0, 3, measures::kLeftGuideWall}, {1, 2, measures::kRightGuideWall}}};
+    for (int i = 0; i < kSetCount * kStepCount; ++i) {
+        const int set = i / kStepCount;
+        const std::vector<std::uint8_t> frame = draw_frame(i);
+        const auto corners = measures::member_corners(measures::travel(set, i % kStepCount));
+        std::vector<std::string> beside;
+        for (const Side& side : sides) {
+            const Vec a = corners[side.from], b = corners[side.to];
+            const double length = std::hypot(b.x - a.x, b.y - a.y);
+            const Vec u{(b.x - a.x) / length, (b.y - a.y) / length};
+            auto along = [&](double x, double y) { return (x - a.x) * u.x + (y - a.y) * u.y; };
+            const double first = std::max(0.0, along(side.wall.from.x, side.wall.from.y)) + 2;
+            const double last = std::min(length, along(side.wall.to.x, side.wall.to.y)) - 2;
+            for (int y = 0; y < kCanvasHeight; ++y) {
+                for (int x = 0; x < kCanvasWidth; ++x) {
+                    const double across = std::abs((x - a.x) * u.y - (y - a.y) * u.x);
+                    const double at = along(x, y);
+                    if (across <= 2.5 && at >= first && at <= last &&
+                        measures::is_outline_colour(set, frame[index_of(x, y)])) {
+                        beside.push_back(std::to_string(x) + "," + std::to_string(y));
+                    }
+                }
+            }
+        }
+        std::string some;
+        for (std::size_t e = 0; e < beside.size() && e < 4; ++e) some += " " + beside[e];
+        EXPECT_TRUE(beside.empty()) << "frame " << i << ": " << beside.size()
+                                    << " housing pixel(s) beside the member's side, at" << some;
     }
 }
 

@@ -70,4 +70,8 @@ struct Member {
 inline constexpr double kSeatRadius = 19;
 Member member_at(int travel);
 
+// The housing's guide walls, along the member's left and right long sides.
+inline constexpr std::array<Vec, 2> kLeftGuideWall{{{212, 430}, {247, 510}}};
+inline constexpr std::array<Vec, 2> kRightGuideWall{{{266, 407}, {303, 490}}};
+
 }  // namespace drawing
