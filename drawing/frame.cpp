@@ -17,7 +17,7 @@ std::vector<FramePart> frame_parts(int index) {
     const Pose at = pose(set, step);
     const Member member = member_at(at.travel);
     // The dashes mark the eye and pin turning as the roller moves; while it rests they stay put.
-    const int dash_seed = set * kStepCount + std::min(step, kLastMovingStep + 1);
+    const int dash_seed = set * kStepCount + std::min(step, kLastStepOffRest + 1);
     return {
         {"housing", [inks](Canvas& c) { draw_housing(c, *inks); }},
         {"cam", [inks, step](Canvas& c) { draw_cam(c, *inks, step); }},

@@ -148,7 +148,7 @@ double lever_turn(int set) {
 Pose pose(int set, int step) {
     check_set(set);
     check_step(step);
-    if (step > kLastMovingStep) return {kRollerRest, 0};
+    if (step > kLastStepOffRest) return {kRollerRest, 0};
     const PoseRow row = kPoses[static_cast<std::size_t>(set)][static_cast<std::size_t>(step)];
     return {{static_cast<double>(row.x), static_cast<double>(row.y)}, row.travel};
 }

@@ -50,8 +50,9 @@ bool inside_cam(int step, Vec p);
 const std::array<Vec, 25>& lever_points(int set);
 double lever_turn(int set);
 
-// Roller and member move in cam steps 1 to 9 and are back at rest, within a pixel, in step 10.
-inline constexpr int kLastMovingStep = 10;
+// The roller and the member move in cam steps 1 to 9 and lie a pixel from rest in steps 0 and 10;
+// from step 11 on every set is at rest.
+inline constexpr int kLastStepOffRest = 10;
 
 struct Pose {
     Vec roller;  // roller centre
