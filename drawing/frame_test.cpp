@@ -1,7 +1,7 @@
-// The 72 drawn frames against the mechanism's own measures: the camshaft circle and the wall
-// beside the cam's nose stay whole, nothing leaves the housing's bounds, each set keeps to its
-// colour-table entries, roller, member and lever sit where their tables put them, and resting
-// steps differ only where the cam turns.
+// The 72 drawn frames against the mechanism's measures: the camshaft circle and the wall beside
+// the cam's nose stay whole, nothing leaves the housing's bounds, each set keeps to its
+// colour-table entries, roller, member and lever (with its secondary edges) sit where the measured
+// tables and the set's turn put them, and resting steps differ only where the cam turns.
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -10,13 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "drawing/drawing.h"
-#include "drawing/mechanism.h"
-#include "drawing/roles.h"
+#include "drawing/measures.h"
 
 namespace drawing {
 namespace {
 
-constexpr int kFrames = kSetCount * kStepCount;
+constexpr int kWidth = 471, kHeight = 558, kSets = 3, kSteps = 24, kFrames = kSets * kSteps;
 
 const std::vector<std::uint8_t>& frame(int index) {
     static const std::vector<std::vector<std::uint8_t>> frames = [] {
@@ -27,18 +26,23 @@ const std::vector<std::uint8_t>& frame(int index) {
     return frames[static_cast<std::size_t>(index)];
 }
 
-std::uint8_t at(int index, int x, int y) {
-    return frame(index)[static_cast<std::size_t>(y * kCanvasWidth + x)];
-}
+std::uint8_t at(int index, int x, int y) { return frame(index)[static_cast<std::size_t>(y * kWidth + x)]; }
 
-bool uses(const Ink& ink, std::uint8_t entry) {
-    return std::find(ink.pattern.begin(), ink.pattern.end(), entry) != ink.pattern.end();
-}
+const measures::SetColours& colours_of(int index) { return measures::colours(index / kSteps); }
 
 double distance(Vec a, double x, double y) { return std::hypot(x - a.x, y - a.y); }
 
+// Whether a pixel of `role` lies within `reach` px (square) of the pixel nearest to `p`.
+bool drawn_near(int index, Vec p, const measures::Role& role, int reach) {
+    const Pixel q = nearest_pixel(p);
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (role.has(at(index, q.x + dx, q.y + dy))) return true;
+    return false;
+}
+
 TEST(Frames, CamshaftCircleIsWholeInEveryFrame) {
-    const Chain circle = trace(circle_points(kShaftCentre, kShaftRadius), true);
+    const Chain circle = trace(circle_points(measures::kShaftCentre, measures::kShaftRadius), true);
     for (int i = 0; i < kFrames; ++i) {
         for (Pixel p : circle) ASSERT_EQ(at(i, p.x, p.y), 0) << "frame " << i << " at " << p.x << "," << p.y;
     }
@@ -46,16 +50,16 @@ TEST(Frames, CamshaftCircleIsWholeInEveryFrame) {
 
 TEST(Frames, CamNeverReachesTheWallLineWhichStaysWhole) {
     for (int i = 0; i < kFrames; ++i) {
-        const SetInks& inks = inks_for_set(i / kStepCount);
-        for (int y = 48; y <= 341; ++y) ASSERT_TRUE(uses(inks.outline, at(i, 430, y))) << "frame " << i << " y " << y;
+        const measures::SetColours& c = colours_of(i);
+        for (int y = 48; y <= 341; ++y) ASSERT_TRUE(c.outline.has(at(i, 430, y))) << "frame " << i << " y " << y;
         int rightmost_cam = -1;
         for (int y = 48; y < 341; ++y) {
             for (int x = 300; x < 467; ++x) {
-                if (uses(inks.cam, at(i, x, y)) && !uses(inks.outline, at(i, x, y))) rightmost_cam = std::max(rightmost_cam, x);
+                if (c.cam.has(at(i, x, y)) && !c.outline.has(at(i, x, y))) rightmost_cam = std::max(rightmost_cam, x);
             }
         }
         EXPECT_LE(rightmost_cam, 429) << "frame " << i;
-        const int step = i % kStepCount;
+        const int step = i % kSteps;
         if (step == 21 || step == 22) {
             EXPECT_EQ(rightmost_cam, 429) << "frame " << i;
         }
@@ -64,10 +68,10 @@ TEST(Frames, CamNeverReachesTheWallLineWhichStaysWhole) {
 
 TEST(Frames, DrawnPixelsStayWithinTheHousingBounds) {
     for (int i = 0; i < kFrames; ++i) {
-        const std::uint8_t background = inks_for_set(i / kStepCount).background;
-        int x0 = kCanvasWidth, x1 = -1, y0 = kCanvasHeight, y1 = -1;
-        for (int y = 0; y < kCanvasHeight; ++y) {
-            for (int x = 0; x < kCanvasWidth; ++x) {
+        const std::uint8_t background = colours_of(i).background;
+        int x0 = kWidth, x1 = -1, y0 = kHeight, y1 = -1;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
                 if (at(i, x, y) == background) continue;
                 x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
             }
@@ -79,7 +83,7 @@ TEST(Frames, DrawnPixelsStayWithinTheHousingBounds) {
         if (i == 5) {
             EXPECT_EQ(y1, 548);
         }
-        if (i % kStepCount > 10) {
+        if (i % kSteps >= measures::kFirstRestStep) {
             EXPECT_EQ(y1, 510) << "frame " << i;
         }
     }
@@ -94,7 +98,7 @@ TEST(Frames, EachSetKeepsToItsColourTableEntries) {
     for (int e : {168, 169, 177, 181, 182}) set2.erase(e);
     for (int i = 0; i < kFrames; ++i) {
         const std::set<int> used(frame(i).begin(), frame(i).end());
-        const int s = i / kStepCount;
+        const int s = i / kSteps;
         if (s == 0) {
             EXPECT_EQ(used, set0) << "frame " << i;
         } else {
@@ -107,13 +111,13 @@ TEST(Frames, EachSetKeepsToItsColourTableEntries) {
 TEST(Frames, RollerRingsAreCentredWhereThePoseTablePutsThem) {
     const std::array<double, 4> rings{35, 36.5, 49, 51};
     for (int i = 0; i < kFrames; ++i) {
-        const Vec centre = pose(i / kStepCount, i % kStepCount).roller;
-        const Ink& roller = inks_for_set(i / kStepCount).roller;
+        const Vec centre = measures::roller(i / kSteps, i % kSteps);
+        const measures::Role& roller = colours_of(i).roller;
         int count = 0;
-        for (int y = 0; y < kCanvasHeight; ++y) {
-            for (int x = 0; x < kCanvasWidth; ++x) {
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
                 const double d = distance(centre, x, y);
-                if (d > 60 || !uses(roller, at(i, x, y))) continue;
+                if (d > 60 || !roller.has(at(i, x, y))) continue;
                 ++count;
                 const bool on_ring = std::any_of(rings.begin(), rings.end(), [&](double r) { return std::abs(d - r) <= 0.75; });
                 EXPECT_TRUE(on_ring) << "frame " << i << " at " << x << "," << y;
@@ -125,28 +129,20 @@ TEST(Frames, RollerRingsAreCentredWhereThePoseTablePutsThem) {
 
 TEST(Frames, LowerMemberIsMovedByItsTravel) {
     for (int i = 0; i < kFrames; ++i) {
-        const Pose p = pose(i / kStepCount, i % kStepCount);
-        const Member m = member_at(p.travel);
-        const Ink& ink = inks_for_set(i / kStepCount).member;
-        // Travel moves the rest corners along the member's axis, 23.5 degrees from the vertical.
-        const std::array<Vec, 4> rest{{{207, 415}, {260, 392}, {294, 471}, {241, 494}}};
-        for (std::size_t c = 0; c < 4; ++c) {
-            const double x = rest[c].x + 0.399 * p.travel, y = rest[c].y + 0.917 * p.travel;
-            EXPECT_NEAR(m.corners[c].x, x, 1e-9);
-            EXPECT_NEAR(m.corners[c].y, y, 1e-9);
-            const Pixel q = nearest_pixel({x, y});
-            bool found = false;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) found = found || uses(ink, at(i, q.x + dx, q.y + dy));
-            EXPECT_TRUE(found) << "frame " << i << " corner " << c;
+        const int set = i / kSteps, step = i % kSteps;
+        const std::array<Vec, 4> corners = measures::member_corners(measures::travel(set, step));
+        const measures::Role& member = colours_of(i).member;
+        for (std::size_t c = 0; c < corners.size(); ++c) {
+            EXPECT_TRUE(drawn_near(i, corners[c], member, 1)) << "frame " << i << " corner " << c;
         }
         // Every member-coloured pixel away from the roller lies on the member grown by a pixel.
-        const Vec u{0.399, 0.917}, v{0.917, -0.399};
-        for (int y = 0; y < kCanvasHeight; ++y) {
-            for (int x = 0; x < kCanvasWidth; ++x) {
-                if (!uses(ink, at(i, x, y)) || distance(p.roller, x, y) <= 53) continue;
-                const double along = (x - m.corners[0].x) * u.x + (y - m.corners[0].y) * u.y;
-                const double across = (x - m.corners[0].x) * v.x + (y - m.corners[0].y) * v.y;
+        const Vec u = measures::kTravelPerPixel, v{u.y, -u.x};
+        const Vec roller = measures::roller(set, step);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (!member.has(at(i, x, y)) || distance(roller, x, y) <= 53) continue;
+                const double along = (x - corners[0].x) * u.x + (y - corners[0].y) * u.y;
+                const double across = (x - corners[0].x) * v.x + (y - corners[0].y) * v.y;
                 EXPECT_TRUE(along > -1 && along < 87 && across > -1 && across < 59)
                     << "frame " << i << " at " << x << "," << y;
             }
@@ -154,32 +150,58 @@ TEST(Frames, LowerMemberIsMovedByItsTravel) {
     }
 }
 
-TEST(Frames, LeverPassesThroughItsPointsAtTheSetsAngle) {
-    for (int i = 11; i < kFrames; i += kStepCount) {
-        const int s = i / kStepCount;
-        const Ink& ink = inks_for_set(s).lever;
-        for (const Vec& point : lever_points(s)) {
-            if (distance(kRollerRest, point.x, point.y) < 28) continue;  // the eye circle runs over it
-            const Pixel q = nearest_pixel(point);
-            bool found = false;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) found = found || uses(ink, at(i, q.x + dx, q.y + dy));
-            EXPECT_TRUE(found) << "set " << s << " point " << point.x << "," << point.y;
+// At rest: the lever's outline passes through the set's own points, and these are set 1's points
+// turned by the set's angle about the pivot; the secondary edges are set 1's turned the same way.
+// Points under the eye circle, the link's bar or the lower member, drawn over the lever, are left out.
+TEST(Frames, LeverAndItsSecondaryEdgesLieAtTheSetsTurn) {
+    auto covered = [](Vec p) {
+        const Vec a = measures::kRollerAtRest, b = measures::kSeatAtRest;
+        const double length = distance(a, b.x, b.y);
+        const double along = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / length;
+        const double across = std::abs((p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x)) / length;
+        const bool under_bar = along > 0 && along < length && across < 14;
+        const auto& m = measures::kMemberAtRest;
+        const Vec u = measures::kTravelPerPixel, v{u.y, -u.x};
+        const double m_along = (p.x - m[0].x) * u.x + (p.y - m[0].y) * u.y;
+        const double m_across = (p.x - m[0].x) * v.x + (p.y - m[0].y) * v.y;
+        const bool under_member = m_along > -2 && m_along < 88 && m_across > -2 && m_across < 60;
+        return distance(a, p.x, p.y) < 28 || under_bar || under_member;
+    };
+    for (int s = 0; s < kSets; ++s) {
+        const int i = s * kSteps + measures::kFirstRestStep;
+        const measures::SetColours& c = colours_of(i);
+        for (std::size_t k = 0; k < 25; ++k) {
+            const Vec own = measures::kLeverPoints[static_cast<std::size_t>(s)][k];
+            const Vec turned = measures::turned_from_set1(measures::kLeverPoints[1][k], s);
+            EXPECT_LE(distance(own, turned.x, turned.y), 1.5) << "set " << s << " point " << k + 1;
+            if (covered(own)) continue;
+            EXPECT_TRUE(drawn_near(i, own, c.lever, 1)) << "set " << s << " point " << k + 1;
         }
+        std::vector<Vec> secondary(measures::kRimCurveInSet1.begin(), measures::kRimCurveInSet1.end());
+        secondary.insert(secondary.end(), measures::kTabStrokesInSet1.begin(), measures::kTabStrokesInSet1.end());
+        int seen = 0;
+        for (const Vec& p : secondary) {
+            const Vec turned = measures::turned_from_set1(p, s);
+            if (covered(turned)) continue;
+            ++seen;
+            EXPECT_TRUE(drawn_near(i, turned, c.secondary, 1)) << "set " << s << " secondary " << p.x << "," << p.y;
+        }
+        EXPECT_GE(seen, 5) << "set " << s;
     }
 }
 
 TEST(Frames, RestingStepsDifferOnlyWhereTheCamReaches) {
     constexpr double kCamReachRadius = 141 + 1.5;
-    for (int s = 0; s < kSetCount; ++s) {
-        const int first = s * kStepCount + 11;
+    for (int s = 0; s < kSets; ++s) {
+        const int first = s * kSteps + measures::kFirstRestStep;
         int differing = 0;
-        for (int i = first + 1; i < (s + 1) * kStepCount; ++i) {
-            for (int y = 0; y < kCanvasHeight; ++y) {
-                for (int x = 0; x < kCanvasWidth; ++x) {
+        for (int i = first + 1; i < (s + 1) * kSteps; ++i) {
+            for (int y = 0; y < kHeight; ++y) {
+                for (int x = 0; x < kWidth; ++x) {
                     if (at(i, x, y) == at(first, x, y)) continue;
                     ++differing;
-                    EXPECT_LE(distance(kShaftCentre, x, y), kCamReachRadius) << "frame " << i << " at " << x << "," << y;
+                    EXPECT_LE(distance(measures::kShaftCentre, x, y), kCamReachRadius)
+                        << "frame " << i << " at " << x << "," << y;
                 }
             }
         }

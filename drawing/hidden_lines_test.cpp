@@ -178,7 +178,7 @@ TEST(HiddenLines, GuideWallsBesideTheMemberLeaveOnlyItsSide) {
                     const double across = std::abs((x - a.x) * u.y - (y - a.y) * u.x);
                     const double at = along(x, y);
                     if (across <= 2.5 && at >= first && at <= last &&
-                        measures::is_outline_colour(set, frame[index_of(x, y)])) {
+                        measures::colours(set).outline.has(frame[index_of(x, y)])) {
                         beside.push_back(std::to_string(x) + "," + std::to_string(y));
                     }
                 }
