@@ -1,12 +1,11 @@
 // The lever of a frame set: its outline through the 25 measured points, with smooth courses over
 // the nose, the inner edge and track, and the notch; and its secondary edges, which turn with it
 // about the lever pivot and bound further opaque areas of the plate: the rim beside the roller and
-// the tab below the notch. Every side of those areas is a drawn line, of the lever or of the
-// roller, so what they hide never ends in empty space.
+// the tab below the notch. What those areas hide ends at a drawn line, the lever's own or the
+// roller's outer ring; the few sides that are not drawn lie where no line crosses them.
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "drawing/curves.h"
@@ -47,10 +46,6 @@ std::vector<Vec> course(const std::array<Vec, 25>& p, std::size_t first, std::si
     return smooth_run(points, reflect(p[first], p[first + 1]), reflect(p[last], p[last - 1]));
 }
 
-double degrees_from(Vec centre, Vec p) {
-    return std::atan2(p.y - centre.y, p.x - centre.x) * 180.0 / std::numbers::pi;
-}
-
 // The rim: inside the rim curve, out to the roller. From the curve's lower end it closes straight
 // to the disc the roller covers and runs round that disc. Where the hook tip lies inside the cam,
 // it runs on to where the cam drives the roller and crosses the cam's inside to the hook tip, so
@@ -61,8 +56,8 @@ std::vector<Vec> rim_area(int set, int step, Vec roller) {
     const Vec hook = lever_points(set)[kHookTip];
     const bool hook_in_cam = inside_cam(step, hook);
     const Vec contact = hook_in_cam ? cam_contact(step, roller) : hook;
-    const double from = degrees_from(roller, area.back());
-    double to = degrees_from(roller, contact);
+    const double from = direction_from(roller, area.back());
+    double to = direction_from(roller, contact);
     if (to > from) to -= 360;  // anticlockwise, round the side that faces the curve
     append(area, arc_points(roller, kRollerCoverRadius, from, to));
     if (hook_in_cam) area.push_back(contact);

@@ -86,6 +86,10 @@ Vec on_circle(Vec centre, double radius, double degrees) {
             centre.y + radius * std::sin(radians(degrees))};
 }
 
+double direction_from(Vec centre, Vec p) {
+    return std::atan2(p.y - centre.y, p.x - centre.x) * 180.0 / std::numbers::pi;
+}
+
 double cam_radius(double degrees_from_nose) {
     double a = std::fmod(degrees_from_nose, 360.0);
     if (a < -180) a += 360;
@@ -130,9 +134,8 @@ Vec cam_contact(int step, Vec roller) {
 }
 
 bool inside_cam(int step, Vec p) {
-    const double dx = p.x - kShaftCentre.x, dy = p.y - kShaftCentre.y;
-    const double direction = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
-    return std::hypot(dx, dy) < outline_radius(step, direction);
+    const double r = std::hypot(p.x - kShaftCentre.x, p.y - kShaftCentre.y);
+    return r < outline_radius(step, direction_from(kShaftCentre, p));
 }
 
 const std::array<Vec, 25>& lever_points(int set) {

@@ -33,6 +33,7 @@ inline constexpr double kRollerCoverRadius = kRollerRadius + 0.75;
 // Angles are degrees, clockwise on screen from the +x direction.
 Vec turn_about(Vec p, Vec centre, double degrees);
 Vec on_circle(Vec centre, double radius, double degrees);
+double direction_from(Vec centre, Vec p);
 
 // Cam: radius at an angle from the nose (positive ahead of it in the turning direction), and the
 // nose direction at cam step 0 to 23.

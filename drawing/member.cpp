@@ -1,7 +1,6 @@
 // The lower member: its tilted rectangle, the slot's two walls and the seat that closes the slot.
 // It hides the housing's guide walls where they lie along its long sides.
 #include <cmath>
-#include <numbers>
 
 #include "drawing/parts.h"
 
@@ -12,10 +11,6 @@ namespace {
 // on that side: the left wall runs 1.3 px outside the member, the right one 0.4 px inside.
 constexpr double kOnSide = 1.5 + 0.75;
 constexpr double kCornerPixel = 0.75;  // along a side, how far its corner pixel reaches
-
-double direction_from(Vec centre, Vec p) {
-    return std::atan2(p.y - centre.y, p.x - centre.x) * 180.0 / std::numbers::pi;
-}
 
 // Clears the wall's pixels that lie along the side from `a` to `b`, but not its end pixels, where
 // other housing lines meet it, nor those level with the side's corners, where the wall meets the
