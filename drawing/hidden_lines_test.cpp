@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,31 +22,40 @@ std::size_t index_of(int x, int y) {
     return static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(x);
 }
 
-// What one part does on its own: the pixels it draws, and the pixels it makes opaque (shows the
-// background at, over whatever lay there before it).
-struct PartPixels {
-    std::vector<bool> drawn;
-    std::vector<bool> opaque;
-};
+// What one part does on its own at each pixel: draws it, makes it opaque (shows the background
+// there over whatever lay there before), or leaves it alone.
+enum Effect : std::uint8_t { kLeft, kDrawn, kOpaque };
 
-PartPixels part_pixels(const FramePart& part, std::uint8_t background) {
-    static const Chain everywhere = [] {
-        Chain all;
+// A canvas covered all over in another entry than `background`, on which what a part makes
+// opaque shows.
+Canvas covered(std::uint8_t background) {
+    static std::map<std::uint8_t, Canvas> made;
+    auto it = made.find(background);
+    if (it == made.end()) {
+        Canvas canvas(kCanvasWidth, kCanvasHeight, background);
+        Chain everywhere;
         for (int y = 0; y < kCanvasHeight; ++y)
-            for (int x = 0; x < kCanvasWidth; ++x) all.push_back({x, y});
-        return all;
-    }();
+            for (int x = 0; x < kCanvasWidth; ++x) everywhere.push_back({x, y});
+        canvas.stroke(everywhere, solid(static_cast<std::uint8_t>(background ^ 1)));
+        it = made.emplace(background, canvas).first;
+    }
+    return it->second;
+}
+
+std::vector<std::uint8_t> effects(const FramePart& part, std::uint8_t background) {
     Canvas blank(kCanvasWidth, kCanvasHeight, background);
     part.draw(blank);
-    Canvas covered(kCanvasWidth, kCanvasHeight, background);
-    covered.stroke(everywhere, solid(static_cast<std::uint8_t>(background ^ 1)));
-    part.draw(covered);
-    PartPixels p{std::vector<bool>(everywhere.size()), std::vector<bool>(everywhere.size())};
-    for (std::size_t i = 0; i < everywhere.size(); ++i) {
-        p.drawn[i] = blank.pixels()[i] != background;
-        p.opaque[i] = covered.pixels()[i] == background;
+    Canvas over = covered(background);
+    part.draw(over);
+    std::vector<std::uint8_t> effect(blank.pixels().size(), kLeft);
+    for (std::size_t i = 0; i < effect.size(); ++i) {
+        if (blank.pixels()[i] != background) {
+            effect[i] = kDrawn;
+        } else if (over.pixels()[i] == background) {
+            effect[i] = kOpaque;
+        }
     }
-    return p;
+    return effect;
 }
 
 // A frame taken apart: its parts back to front, what each does alone, and which part shows at
@@ -54,18 +64,18 @@ constexpr std::uint8_t kNone = 0xff;
 
 struct Layers {
     std::vector<FramePart> parts;
-    std::vector<PartPixels> pixels;
+    std::vector<std::vector<std::uint8_t>> effect;  // by part, by pixel
     std::vector<std::uint8_t> owner;
 
     explicit Layers(int index) : parts(frame_parts(index)) {
         const std::uint8_t background = inks_for_set(index / kStepCount).background;
-        for (const FramePart& part : parts) pixels.push_back(part_pixels(part, background));
-        owner.assign(pixels.front().drawn.size(), kNone);
-        for (std::size_t j = 0; j < pixels.size(); ++j) {
+        for (const FramePart& part : parts) effect.push_back(effects(part, background));
+        owner.assign(effect.front().size(), kNone);
+        for (std::size_t j = 0; j < parts.size(); ++j) {
             for (std::size_t i = 0; i < owner.size(); ++i) {
-                if (pixels[j].drawn[i]) {
+                if (effect[j][i] == kDrawn) {
                     owner[i] = static_cast<std::uint8_t>(j);
-                } else if (pixels[j].opaque[i]) {
+                } else if (effect[j][i] == kOpaque) {
                     owner[i] = kNone;
                 }
             }
@@ -90,7 +100,7 @@ struct Layers {
 std::vector<std::string> loose_ends(const Layers& frame, std::size_t behind) {
     constexpr int kReach = 2;
     std::vector<std::string> found;
-    const std::vector<bool>& line = frame.pixels[behind].drawn;
+    const std::vector<std::uint8_t>& line = frame.effect[behind];
     for (int y = 1; y + 1 < kCanvasHeight; ++y) {
         for (int x = 1; x + 1 < kCanvasWidth; ++x) {
             if (frame.owner[index_of(x, y)] != behind) continue;
@@ -98,9 +108,9 @@ std::vector<std::string> loose_ends(const Layers& frame, std::size_t behind) {
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     const std::size_t q = index_of(x + dx, y + dy);
-                    if (!line[q] || frame.owner[q] != kNone) continue;
+                    if (line[q] != kDrawn || frame.owner[q] != kNone) continue;
                     for (std::size_t j = behind + 1; j < frame.parts.size(); ++j)
-                        if (frame.pixels[j].opaque[q]) hider = j;
+                        if (frame.effect[j][q] == kOpaque) hider = j;
                 }
             }
             if (hider == kNone) continue;
