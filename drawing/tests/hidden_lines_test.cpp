@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/drawing.h"
-#include "drawing/measures.h"
+#include "drawing/tests/measures.h"
 #include "drawing/parts.h"
 
 namespace drawing {

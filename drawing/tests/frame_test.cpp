@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/drawing.h"
-#include "drawing/measures.h"
+#include "drawing/tests/measures.h"
 
 namespace drawing {
 namespace {
