@@ -9,7 +9,9 @@
 namespace drawing {
 namespace {
 
-constexpr double kSpacing = 0.5;  // px between returned points; trace() samples finer
+// Each segment gets two points for every started half pixel of its chord, so they lie about
+// 0.25 px apart; trace() fills in between them.
+constexpr double kHalfPixel = 0.5;
 
 Vec lerp(Vec a, Vec b, double ta, double tb, double t) {
     if (tb == ta) return a;
@@ -28,7 +30,7 @@ void append_segment(std::vector<Vec>& out, Vec p0, Vec p1, Vec p2, Vec p3) {
     const double t2 = t1 + knot_gap(p1, p2);
     const double t3 = t2 + knot_gap(p2, p3);
     const double length = std::hypot(p2.x - p1.x, p2.y - p1.y);
-    const int n = std::max(2, static_cast<int>(std::ceil(length / kSpacing)) * 2);
+    const int n = std::max(2, static_cast<int>(std::ceil(length / kHalfPixel)) * 2);
     for (int i = 1; i <= n; ++i) {
         const double t = t1 + (t2 - t1) * i / n;
         const Vec a1 = lerp(p0, p1, t0, t1, t);

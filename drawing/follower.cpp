@@ -1,10 +1,10 @@
 // The roller follower and its link: roller rings and needle marks about the roller centre; the
 // link's bar, end circle, eye and pin circles, and the dashes that mark the turning eye and pin.
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 
+#include "drawing/dashes.h"
 #include "drawing/parts.h"
 
 namespace drawing {
@@ -12,45 +12,12 @@ namespace {
 
 constexpr double kPinRadius = 18.5;
 constexpr double kEyeRadius = 26.5;
-constexpr std::array<double, 4> kRingRadii{35, 36.5, 49, 51};  // inner ring, outer ring
-constexpr double kOuterRadius = 51;
+constexpr std::array<double, 4> kRingRadii{35, 36.5, 49, kRollerRadius};  // inner ring, outer ring
 constexpr int kNeedleCount = 13;
 constexpr double kNeedleCircle = 31;
 constexpr double kNeedleRadius = 3;
 constexpr double kBarHalfWidth = 12;
 constexpr double kEndRadius = 18;
-
-// A small fixed generator so the dashes fall the same way at every run.
-class Scatter {
-public:
-    explicit Scatter(std::uint64_t seed) : state_(seed) {}
-    int below(int n) {
-        state_ += 0x9e3779b97f4a7c15ULL;
-        std::uint64_t z = state_;
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        z ^= z >> 31;
-        return static_cast<int>(z % static_cast<std::uint64_t>(n));
-    }
-
-private:
-    std::uint64_t state_;
-};
-
-// 15 to 20 single pixels and dashes of up to 5 px, one in each of as many equal stretches of the
-// circle, at a place in its stretch that the generator picks.
-void draw_dashes(Canvas& canvas, const Chain& circle, const Ink& ink, Scatter& scatter) {
-    const int count = 15 + scatter.below(6);
-    const int size = static_cast<int>(circle.size());
-    for (int d = 0; d < count; ++d) {
-        const int begin = size * d / count;
-        const int stretch = size * (d + 1) / count - begin;
-        const int length = 1 + scatter.below(std::min(5, stretch - 1));
-        const int start = begin + scatter.below(stretch - length);
-        Chain dash(circle.begin() + start, circle.begin() + start + length);
-        canvas.stroke(dash, ink);
-    }
-}
 
 Vec along(Vec from, Vec axis, Vec normal, double a, double n) {
     return {from.x + axis.x * a + normal.x * n, from.y + axis.y * a + normal.y * n};
@@ -59,7 +26,7 @@ Vec along(Vec from, Vec axis, Vec normal, double a, double n) {
 }  // namespace
 
 void draw_roller(Canvas& canvas, const SetInks& inks, Vec centre) {
-    canvas.erase_inside(circle_points(centre, kOuterRadius));
+    canvas.erase_inside(circle_points(centre, kRollerCoverRadius));
     for (double r : kRingRadii) draw_path(canvas, circle_points(centre, r), inks.roller, true);
     for (int k = 0; k < kNeedleCount; ++k) {
         const Pixel at = nearest_pixel(on_circle(centre, kNeedleCircle, 360.0 * k / kNeedleCount));
@@ -92,8 +59,9 @@ void draw_link(Canvas& canvas, const SetInks& inks, Vec roller, Vec seat, int da
     canvas.stroke(pin, inks.link);
 
     Scatter scatter(static_cast<std::uint64_t>(dash_seed) * 2654435761ULL + 1);
-    draw_dashes(canvas, eye, inks.cam, scatter);
-    draw_dashes(canvas, pin, inks.cam, scatter);
+    for (const Chain* circle : {&eye, &pin}) {
+        for (const Chain& dash : dashes_along(*circle, scatter)) canvas.stroke(dash, inks.cam);
+    }
 }
 
 }  // namespace drawing

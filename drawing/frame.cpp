@@ -7,26 +7,34 @@
 
 namespace drawing {
 
-std::vector<std::uint8_t> draw_frame(int index) {
+std::vector<FramePart> frame_parts(int index) {
     if (index < 0 || index >= kSetCount * kStepCount) {
         throw std::invalid_argument("drawing: frame index is not 0 to 71");
     }
     const int set = index / kStepCount;
     const int step = index % kStepCount;
-    const SetInks& inks = inks_for_set(set);
+    const SetInks* inks = &inks_for_set(set);  // a table that outlives every frame
     const Pose at = pose(set, step);
     const Member member = member_at(at.travel);
-
-    Canvas canvas(kCanvasWidth, kCanvasHeight, inks.background);
-    draw_housing(canvas, inks);
-    draw_cam(canvas, inks, step);
-    draw_camshaft(canvas, inks);
-    draw_roller(canvas, inks, at.roller);
-    draw_lever(canvas, inks, set);
-    draw_member(canvas, inks, member);
     // The dashes mark the eye and pin turning as the roller moves; while it rests they stay put.
-    const int dash_seed = set * kStepCount + std::min(step, kLastMovingStep + 1);
-    draw_link(canvas, inks, at.roller, member.seat_centre, dash_seed);
+    const int dash_seed = set * kStepCount + std::min(step, kLastStepOffRest + 1);
+    return {
+        {"housing", [inks](Canvas& c) { draw_housing(c, *inks); }},
+        {"cam", [inks, step](Canvas& c) { draw_cam(c, *inks, step); }},
+        {"camshaft", [inks](Canvas& c) { draw_camshaft(c, *inks); }},
+        {"roller", [inks, at](Canvas& c) { draw_roller(c, *inks, at.roller); }},
+        {"lever", [inks, set, step, at](Canvas& c) { draw_lever(c, *inks, set, step, at.roller); }},
+        {"member", [inks, member](Canvas& c) { draw_member(c, *inks, member); }},
+        {"link", [inks, at, member, dash_seed](Canvas& c) {
+             draw_link(c, *inks, at.roller, member.seat_centre, dash_seed);
+         }},
+    };
+}
+
+std::vector<std::uint8_t> draw_frame(int index) {
+    const std::vector<FramePart> parts = frame_parts(index);
+    Canvas canvas(kCanvasWidth, kCanvasHeight, inks_for_set(index / kStepCount).background);
+    for (const FramePart& part : parts) part.draw(canvas);
     return canvas.take_pixels();
 }
 

@@ -86,6 +86,10 @@ Vec on_circle(Vec centre, double radius, double degrees) {
             centre.y + radius * std::sin(radians(degrees))};
 }
 
+double direction_from(Vec centre, Vec p) {
+    return std::atan2(p.y - centre.y, p.x - centre.x) * 180.0 / std::numbers::pi;
+}
+
 double cam_radius(double degrees_from_nose) {
     double a = std::fmod(degrees_from_nose, 360.0);
     if (a < -180) a += 360;
@@ -98,21 +102,40 @@ double cam_nose_direction(int step) {
     return kNoseAtStepZero + kDegreesPerStep * step;
 }
 
+namespace {
+
+// Radius of the cam's outline at `step` in `direction` (degrees) from the camshaft centre.
+double outline_radius(int step, double direction) {
+    const double r = cam_radius(direction - cam_nose_direction(step));
+    const double c = std::cos(radians(direction));
+    // Where the smooth course would cross into the wall's pixel column, the outline runs
+    // straight down beside it instead.
+    return c > 0 ? std::min(r, (kCamReach - kShaftCentre.x) / c) : r;
+}
+
+}  // namespace
+
 std::vector<Vec> cam_outline(int step) {
-    const double nose = cam_nose_direction(step);
     constexpr int kSamples = 3600;
     std::vector<Vec> outline;
     outline.reserve(kSamples);
     for (int i = 0; i < kSamples; ++i) {
         const double direction = 360.0 * i / kSamples;
-        double r = cam_radius(direction - nose);
-        const double c = std::cos(radians(direction));
-        // Where the smooth course would cross into the wall's pixel column, the outline runs
-        // straight down beside it instead.
-        if (c > 0) r = std::min(r, (kCamReach - kShaftCentre.x) / c);
-        outline.push_back(on_circle(kShaftCentre, r, direction));
+        outline.push_back(on_circle(kShaftCentre, outline_radius(step, direction), direction));
     }
     return outline;
+}
+
+Vec cam_contact(int step, Vec roller) {
+    const std::vector<Vec> outline = cam_outline(step);
+    auto distance = [&](Vec p) { return std::hypot(p.x - roller.x, p.y - roller.y); };
+    return *std::min_element(outline.begin(), outline.end(),
+                             [&](Vec a, Vec b) { return distance(a) < distance(b); });
+}
+
+bool inside_cam(int step, Vec p) {
+    const double r = std::hypot(p.x - kShaftCentre.x, p.y - kShaftCentre.y);
+    return r < outline_radius(step, direction_from(kShaftCentre, p));
 }
 
 const std::array<Vec, 25>& lever_points(int set) {
@@ -128,7 +151,7 @@ double lever_turn(int set) {
 Pose pose(int set, int step) {
     check_set(set);
     check_step(step);
-    if (step > kLastMovingStep) return {kRollerRest, 0};
+    if (step > kLastStepOffRest) return {kRollerRest, 0};
     const PoseRow row = kPoses[static_cast<std::size_t>(set)][static_cast<std::size_t>(step)];
     return {{static_cast<double>(row.x), static_cast<double>(row.y)}, row.travel};
 }

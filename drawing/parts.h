@@ -3,6 +3,7 @@
 // behind.
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "drawing/mechanism.h"
@@ -15,15 +16,19 @@ void draw_housing(Canvas& canvas, const SetInks& inks);
 void draw_cam(Canvas& canvas, const SetInks& inks, int step);
 void draw_camshaft(Canvas& canvas, const SetInks& inks);
 void draw_roller(Canvas& canvas, const SetInks& inks, Vec centre);
-void draw_lever(Canvas& canvas, const SetInks& inks, int set);
+// The lever's rim reaches to the roller centred at `roller` and the cam at `step`.
+void draw_lever(Canvas& canvas, const SetInks& inks, int set, int step, Vec roller);
 void draw_member(Canvas& canvas, const SetInks& inks, const Member& member);
 // `dash_seed` picks where the dashes on the eye and pin circles fall.
 void draw_link(Canvas& canvas, const SetInks& inks, Vec roller, Vec seat, int dash_seed);
 
-// Outline of the lever of `set` (closed), and the outlines of the further areas its secondary
-// edges bound; shared by the drawing and the tests.
-std::vector<Vec> lever_outline(int set);
-std::vector<std::vector<Vec>> lever_secondary_areas(int set);
+// One part of a frame as a step of its drawing; frame_parts() lists them back to front, so that
+// drawing them in order onto a blank canvas gives the frame. Tests draw them one at a time.
+struct FramePart {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+};
+std::vector<FramePart> frame_parts(int index);
 
 inline void draw_path(Canvas& canvas, std::span<const Vec> points, const Ink& ink,
                       bool closed = false) {

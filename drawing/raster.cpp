@@ -85,6 +85,12 @@ bool is_corner(Vec before, Vec at, Vec after) {
     return turn > kCornerTurnDegrees;
 }
 
+// Checked before anything is allocated: a negative size would otherwise wrap round to a huge one.
+std::size_t pixel_count(int width, int height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("drawing: empty canvas");
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
 }  // namespace
 
 Pixel nearest_pixel(Vec p) {
@@ -136,12 +142,7 @@ std::vector<Vec> circle_points(Vec centre, double radius) {
 }
 
 Canvas::Canvas(int width, int height, std::uint8_t background)
-    : width_(width),
-      height_(height),
-      background_(background),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), background) {
-    if (width <= 0 || height <= 0) throw std::invalid_argument("drawing: empty canvas");
-}
+    : width_(width), height_(height), background_(background), pixels_(pixel_count(width, height), background) {}
 
 std::uint8_t Canvas::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {

@@ -33,7 +33,7 @@ Pixel nearest_pixel(Vec p);
 // (turns of more than 30 degrees) and an open path's ends, which keep their own pixels.
 Chain trace(std::span<const Vec> points, bool closed);
 
-// Points every ~0.2 px along a circle, or along an arc from `from_deg` to `to_deg` (degrees,
+// Points every ~0.25 px along a circle, or along an arc from `from_deg` to `to_deg` (degrees,
 // clockwise on screen, in either direction).
 std::vector<Vec> circle_points(Vec centre, double radius);
 std::vector<Vec> arc_points(Vec centre, double radius, double from_deg, double to_deg);

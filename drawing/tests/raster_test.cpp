@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,16 @@ TEST(Canvas, EraseInsideClearsCentresInsideAndOnlyTheTopEdgeOfTheOutline) {
             const bool inside = x > 4 && x < 12 && y >= 4 && y < 10;
             EXPECT_EQ(canvas.at(x, y), inside ? 0 : 5) << x << "," << y;
         }
+    }
+}
+
+TEST(Canvas, SizeThatIsNotPositiveIsRefusedAsSuch) {
+    struct Case {
+        int width, height;
+    };
+    const std::array<Case, 4> cases{{{0, 558}, {471, 0}, {-1, 558}, {471, -2}}};
+    for (const Case& c : cases) {
+        EXPECT_THROW(Canvas(c.width, c.height, 0), std::invalid_argument) << c.width << " x " << c.height;
     }
 }
 
