@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr std::ptrdiff_t kPitch = 472;  // an 8-bit surface's rows are 4-byte aligned
+constexpr std::ptrdiff_t kPitch = (frame_set::kWidth + 3) & ~3;  // as an 8-bit surface's rows
 
 std::vector<std::uint8_t> frame_pixels(int index) {
     static const std::uint8_t set0[] = {0, 3, 7, 9, 11, 12};
     static const std::uint8_t set1[] = {0, 3, 82, 224, 232, 236, 252};
-    return index < 24 ? bmp::test::stroke_frame(15, set0) : bmp::test::stroke_frame(255, set1);
+    return index < frame_set::kStepsPerSet ? bmp::test::stroke_frame(15, set0) : bmp::test::stroke_frame(255, set1);
 }
 
 void add_counters(benchmark::State& state, const std::vector<std::uint8_t>& pixels, std::size_t file_size) {
@@ -27,7 +27,7 @@ void add_counters(benchmark::State& state, const std::vector<std::uint8_t>& pixe
 void decode_one(benchmark::State& state, int index) {
     const std::vector<std::uint8_t> pixels = frame_pixels(index);
     const std::vector<std::uint8_t> file = bmp::write_frame(index, pixels);
-    std::vector<std::uint8_t> surface(kPitch * bmp::kFrameHeight);
+    std::vector<std::uint8_t> surface(kPitch * frame_set::kHeight);
     for (auto _ : state) {
         bmp::Info info = bmp::decode_into(file, surface.data(), kPitch);
         benchmark::DoNotOptimize(info);
@@ -43,10 +43,10 @@ void BM_DecodeStretchCodedFrame(benchmark::State& state) { decode_one(state, 5);
 // All 72 files into 72 surfaces, as the viewer does before its first tick.
 void BM_DecodeAllFrames(benchmark::State& state) {
     std::vector<std::vector<std::uint8_t>> files;
-    for (int index = 0; index < bmp::kFrameCount; ++index) files.push_back(bmp::write_frame(index, frame_pixels(index)));
-    std::vector<std::vector<std::uint8_t>> surfaces(bmp::kFrameCount, std::vector<std::uint8_t>(kPitch * bmp::kFrameHeight));
+    for (int index = 0; index < frame_set::kFrames; ++index) files.push_back(bmp::write_frame(index, frame_pixels(index)));
+    std::vector<std::vector<std::uint8_t>> surfaces(frame_set::kFrames, std::vector<std::uint8_t>(kPitch * frame_set::kHeight));
     for (auto _ : state) {
-        for (int index = 0; index < bmp::kFrameCount; ++index) {
+        for (int index = 0; index < frame_set::kFrames; ++index) {
             bmp::Info info = bmp::decode_into(files[static_cast<std::size_t>(index)],
                                               surfaces[static_cast<std::size_t>(index)].data(), kPitch);
             benchmark::DoNotOptimize(info);

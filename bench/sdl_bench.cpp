@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "frames/frame_files.h"
+#include "frames/frame_set.h"
 #include "viewer/qlm.h"
 #include "viewer/sdl/picture.h"
 #include "viewer/sdl/sdl_platform.h"
@@ -24,8 +25,8 @@ BENCHMARK(BM_MakeFirstPicture)->Unit(benchmark::kMicrosecond);
 
 void BM_MakeAllPictures(benchmark::State& state) {
     for (auto _ : state) {
-        std::array<qlm::Picture, 72> store;
-        for (int i = 0; i < 72; ++i) store[static_cast<std::size_t>(i)] = qlm::sdl::make_picture(qlm::frame_file(i));
+        std::array<qlm::Picture, frame_set::kFrames> store;
+        for (int i = 0; i < frame_set::kFrames; ++i) store[static_cast<std::size_t>(i)] = qlm::sdl::make_picture(qlm::frame_file(i));
         benchmark::DoNotOptimize(store[71].surface.get());
     }
 }

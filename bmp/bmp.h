@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace bmp {
+#include "frames/frame_set.h"
 
-inline constexpr int kFrameWidth = 471, kFrameHeight = 558, kFrameCount = 72;
+namespace bmp {
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -40,7 +40,7 @@ Coding frame_coding(int index);
 std::vector<std::uint8_t> write(std::span<const std::uint8_t> pixels, int width, int height,
                                 const Palette& palette, std::uint32_t clr_used, Coding coding);
 
-// The file frameNN.bmp for frame `index` (0 to 71) with kFrameWidth × kFrameHeight `pixels`.
+// The file frameNN.bmp for frame `index` (0 to 71) with its 471 × 558 `pixels`.
 std::vector<std::uint8_t> write_frame(int index, std::span<const std::uint8_t> pixels);
 
 // A file the reader rejects: what() names what was wrong and the byte offset where it was found.
@@ -72,9 +72,10 @@ struct Bitmap {
 // `height` rows of it. Throws bmp::Error for any file the format does not allow, before it would
 // touch memory outside those rows; the rows may then be partly written.
 Info decode_into(std::span<const std::uint8_t> file, std::uint8_t* pixels, std::ptrdiff_t pitch,
-                 int width = kFrameWidth, int height = kFrameHeight);
+                 int width = frame_set::kWidth, int height = frame_set::kHeight);
 
 // The same checks, into a Bitmap of its own.
-Bitmap read(std::span<const std::uint8_t> file, int width = kFrameWidth, int height = kFrameHeight);
+Bitmap read(std::span<const std::uint8_t> file, int width = frame_set::kWidth,
+            int height = frame_set::kHeight);
 
 }  // namespace bmp

@@ -9,8 +9,6 @@
 namespace bmp {
 namespace {
 
-constexpr int kSetSize = 24;
-
 // Entries 16 to 255 of the 16-colour table are never used by a pixel; we store them black.
 constexpr Rgb kUnusedEntry{0x00, 0x00, 0x00};
 
@@ -44,7 +42,7 @@ Palette make_three_three_two_table() {
 }
 
 void check_index(int index) {
-    if (index < 0 || index >= kFrameCount) {
+    if (index < 0 || index >= frame_set::kFrames) {
         throw std::invalid_argument("bmp: frame index " + std::to_string(index) + " is not 0 to 71");
     }
 }
@@ -55,7 +53,7 @@ const Palette& frame_palette(int index) {
     check_index(index);
     static const Palette sixteen = make_sixteen_colour_table();
     static const Palette three_three_two = make_three_three_two_table();
-    return index < kSetSize ? sixteen : three_three_two;
+    return index < frame_set::kStepsPerSet ? sixteen : three_three_two;
 }
 
 std::uint32_t frame_clr_used(int index) {

@@ -164,8 +164,8 @@ std::vector<std::uint8_t> write(std::span<const std::uint8_t> pixels, int width,
 }
 
 std::vector<std::uint8_t> write_frame(int index, std::span<const std::uint8_t> pixels) {
-    return write(pixels, kFrameWidth, kFrameHeight, frame_palette(index), frame_clr_used(index),
-                 frame_coding(index));
+    return write(pixels, frame_set::kWidth, frame_set::kHeight, frame_palette(index),
+                 frame_clr_used(index), frame_coding(index));
 }
 
 }  // namespace bmp

@@ -8,16 +8,16 @@
 namespace drawing {
 
 std::vector<FramePart> frame_parts(int index) {
-    if (index < 0 || index >= kSetCount * kStepCount) {
+    if (index < 0 || index >= frame_set::kFrames) {
         throw std::invalid_argument("drawing: frame index is not 0 to 71");
     }
-    const int set = index / kStepCount;
-    const int step = index % kStepCount;
+    const int set = index / frame_set::kStepsPerSet;
+    const int step = index % frame_set::kStepsPerSet;
     const SetInks* inks = &inks_for_set(set);  // a table that outlives every frame
     const Pose at = pose(set, step);
     const Member member = member_at(at.travel);
     // The dashes mark the eye and pin turning as the roller moves; while it rests they stay put.
-    const int dash_seed = set * kStepCount + std::min(step, kLastStepOffRest + 1);
+    const int dash_seed = set * frame_set::kStepsPerSet + std::min(step, kLastStepOffRest + 1);
     return {
         {"housing", [inks](Canvas& c) { draw_housing(c, *inks); }},
         {"cam", [inks, step](Canvas& c) { draw_cam(c, *inks, step); }},
@@ -33,7 +33,7 @@ std::vector<FramePart> frame_parts(int index) {
 
 std::vector<std::uint8_t> draw_frame(int index) {
     const std::vector<FramePart> parts = frame_parts(index);
-    Canvas canvas(kCanvasWidth, kCanvasHeight, inks_for_set(index / kStepCount).background);
+    Canvas canvas(frame_set::kWidth, frame_set::kHeight, inks_for_set(index / frame_set::kStepsPerSet).background);
     for (const FramePart& part : parts) part.draw(canvas);
     return canvas.take_pixels();
 }

@@ -24,7 +24,7 @@ constexpr std::array<double, 18> kCamRadii{86,  87,  88,  92,  103, 120, 133, 13
 constexpr double kNoseAtStepZero = 37;
 constexpr double kDegreesPerStep = 15;
 
-constexpr std::array<std::array<Vec, 25>, kSetCount> kLeverPoints{{
+constexpr std::array<std::array<Vec, 25>, frame_set::kSets> kLeverPoints{{
     {{{47, 327},  {186, 262}, {203, 254}, {222, 250}, {246, 255}, {258, 259}, {264, 265},
       {245, 268}, {230, 272}, {212, 281}, {200, 300}, {197, 314}, {196, 332}, {196, 347},
       {198, 362}, {202, 383}, {209, 401}, {202, 407}, {200, 414}, {201, 422}, {205, 432},
@@ -40,13 +40,13 @@ constexpr std::array<std::array<Vec, 25>, kSetCount> kLeverPoints{{
 }};
 
 // Set 0 is set 1 turned anticlockwise, set 2 clockwise, about the lever pivot.
-constexpr std::array<double, kSetCount> kLeverTurn{-35, 0, 30};
+constexpr std::array<double, frame_set::kSets> kLeverTurn{-35, 0, 30};
 
 // Roller centre and travel at steps 0 to 10; steps 11 to 23 are the rest pose.
 struct PoseRow {
     int x, y, travel;
 };
-constexpr std::array<std::array<PoseRow, 11>, kSetCount> kPoses{{
+constexpr std::array<std::array<PoseRow, 11>, frame_set::kSets> kPoses{{
     {{{223, 316, 1}, {222, 330, 11}, {223, 351, 34}, {225, 366, 50}, {227, 375, 58}, {228, 376, 59},
       {226, 371, 54}, {224, 359, 42}, {222, 341, 24}, {222, 322, 6}, {223, 316, 1}}},
     {{{223, 316, 1}, {217, 323, 6}, {207, 336, 15}, {201, 347, 22}, {196, 356, 29}, {194, 361, 32},
@@ -66,11 +66,11 @@ constexpr Member kMemberAtRest{
 };
 
 void check_set(int set) {
-    if (set < 0 || set >= kSetCount) throw std::invalid_argument("drawing: frame set is not 0 to 2");
+    if (set < 0 || set >= frame_set::kSets) throw std::invalid_argument("drawing: frame set is not 0 to 2");
 }
 
 void check_step(int step) {
-    if (step < 0 || step >= kStepCount) throw std::invalid_argument("drawing: cam step is not 0 to 23");
+    if (step < 0 || step >= frame_set::kStepsPerSet) throw std::invalid_argument("drawing: cam step is not 0 to 23");
 }
 
 }  // namespace

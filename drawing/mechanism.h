@@ -7,13 +7,9 @@
 #include <vector>
 
 #include "drawing/raster.h"
+#include "frames/frame_set.h"
 
 namespace drawing {
-
-inline constexpr int kCanvasWidth = 471;
-inline constexpr int kCanvasHeight = 558;
-inline constexpr int kSetCount = 3;
-inline constexpr int kStepCount = 24;
 
 inline constexpr Vec kShaftCentre{289.5, 194.5};
 inline constexpr double kShaftRadius = 67.5;

@@ -13,8 +13,12 @@ namespace {
 // Frame numbers in a set run modulo 24. Every number wrapped here is whole, and the loop's
 // invariants keep it at 0 or more.
 Num wrap(double whole) {
-    return Num::i16(static_cast<std::int16_t>(static_cast<std::int32_t>(whole) % 24));
+    return Num::i16(
+        static_cast<std::int16_t>(static_cast<std::int32_t>(whole) % frame_set::kStepsPerSet));
 }
+
+// Added before wrapping, it steps one frame back without going below 0.
+constexpr int kOneBack = frame_set::kStepsPerSet - 1;
 
 // Halfway between the largest float and the next power of two: from here on, rounding a double to
 // float gives infinity, which is an overflow.
@@ -41,7 +45,7 @@ void QLM::Activate() {
     for (;;) {
         // Each test reads the current value, so a later step sees what an earlier one stored.
         if (n == kStartBackward) {
-            l = wrap(l + 23);
+            l = wrap(l + kOneBack);
             mm = Num::i16(0);
             m = Num::i16(1);
             n = Num::i16(kRunning);
@@ -53,7 +57,7 @@ void QLM::Activate() {
             n = Num::i16(kRunning);
         }
         if (n == kStepBack) {
-            l = wrap(l + 23 + m + mm);
+            l = wrap(l + kOneBack + m + mm);
             mm = Num::i16(0);
             m = Num::i16(0);
             n = Num::i16(kHalted);
@@ -68,15 +72,15 @@ void QLM::Activate() {
             l = wrap(l + n);
         }
         if (m == 1) {
-            l = wrap(l + 23);
+            l = wrap(l + kOneBack);
         }
 
-        const double index = 24 * hl + l;
+        const double index = frame_set::kStepsPerSet * hl + l;
         if (index < 0 || index >= static_cast<double>(frames.size())) {
             platform_.fail("frame index " + std::to_string(static_cast<std::int32_t>(index)) +
                            " (set " + std::to_string(static_cast<std::int32_t>(hl)) + ", frame " +
                            std::to_string(static_cast<std::int32_t>(l)) +
-                           ") lies outside the 72 stored frames");
+                           ") lies outside the stored frames");
         }
         platform_.show(frames[static_cast<std::size_t>(index)]);
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "frames/frame_set.h"
 #include "viewer/count.h"
 #include "viewer/num.h"
 #include "viewer/platform.h"
@@ -54,7 +55,7 @@ public:
     Num m1;
 
     // Element i is the picture of image holder i + 1; element 24 * hl + l is frame l of set hl.
-    std::array<const Picture*, 72> frames{};
+    std::array<const Picture*, frame_set::kFrames> frames{};
 
 private:
     void delay();

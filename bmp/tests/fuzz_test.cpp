@@ -73,7 +73,7 @@ TEST(ReadFuzz, DamagedFramesAreReadOrRejected) {
     for (const int index : {0, 1}) {
         const Bytes file = write_frame(index, pixels);
         for (int round = 0; round < 300; ++round) {
-            expect_returns_or_rejects(damage(file, random), kFrameWidth, kFrameHeight);
+            expect_returns_or_rejects(damage(file, random), frame_set::kWidth, frame_set::kHeight);
         }
     }
 }

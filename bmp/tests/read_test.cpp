@@ -43,8 +43,8 @@ TEST(Read, FramesRoundTripWithTheirColourTables) {
         SCOPED_TRACE("frame " + std::to_string(index));
         const Bytes pixels = index < 24 ? test::stroke_frame(15, set0) : test::stroke_frame(255, set1);
         const Bitmap bitmap = read(write_frame(index, pixels));
-        EXPECT_EQ(bitmap.width, kFrameWidth);
-        EXPECT_EQ(bitmap.height, kFrameHeight);
+        EXPECT_EQ(bitmap.width, frame_set::kWidth);
+        EXPECT_EQ(bitmap.height, frame_set::kHeight);
         EXPECT_EQ(bitmap.pixels, pixels);
         EXPECT_EQ(bitmap.palette, frame_palette(index));
     }
@@ -71,7 +71,7 @@ TEST(Read, DecodesIntoRowsOfAWiderPitchAndLeavesThePaddingAlone) {
 }
 
 TEST(Read, ClrUsedZeroAndTwoFiftySixReadAlike) {
-    const Bytes pixels = test::asymmetric_picture(kFrameWidth, kFrameHeight);
+    const Bytes pixels = test::asymmetric_picture(frame_set::kWidth, frame_set::kHeight);
     Bytes zero = write_frame(0, pixels);
     zero[46] = 0;
     zero[47] = 0;

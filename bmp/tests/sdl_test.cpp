@@ -68,7 +68,7 @@ TEST(SdlLoader, ReadsFramesOfEveryGroup) {
     for (const int index : {0, 5, 12, 24, 48}) {
         SCOPED_TRACE("frame " + std::to_string(index));
         const Bytes pixels = index < 24 ? test::stroke_frame(15, set0) : test::stroke_frame(255, set1);
-        expect_sdl_reads(write_frame(index, pixels), pixels, kFrameWidth, kFrameHeight, frame_palette(index));
+        expect_sdl_reads(write_frame(index, pixels), pixels, 471, 558, frame_palette(index));
     }
 }
 

@@ -69,23 +69,23 @@ inline void draw_circle(std::vector<std::uint8_t>& pixels, int width, int cx, in
 // A frame of the frames' size drawn like theirs: a white ground (`white`) and a few thousand
 // stroke pixels in a handful of colours.
 inline std::vector<std::uint8_t> stroke_frame(std::uint8_t white, std::span<const std::uint8_t> colours) {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kFrameWidth * kFrameHeight), white);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(frame_set::kWidth * frame_set::kHeight), white);
     const auto colour = [&](std::size_t i) { return colours[i % colours.size()]; };
-    draw_circle(pixels, kFrameWidth, 235, 180, 150, colour(0));
-    draw_circle(pixels, kFrameWidth, 235, 180, 60, colour(1));
-    draw_circle(pixels, kFrameWidth, 120, 400, 45, colour(2));
-    draw_circle(pixels, kFrameWidth, 330, 420, 90, colour(3));
-    draw_circle(pixels, kFrameWidth, 330, 420, 20, colour(4));
-    draw_line(pixels, kFrameWidth, 20, 30, 450, 520, colour(5));
-    draw_line(pixels, kFrameWidth, 460, 10, 15, 540, colour(0));
-    draw_line(pixels, kFrameWidth, 0, 300, 470, 310, colour(1));
-    draw_line(pixels, kFrameWidth, 100, 0, 110, 557, colour(2));
-    draw_line(pixels, kFrameWidth, 40, 500, 430, 500, colour(3));
-    draw_line(pixels, kFrameWidth, 235, 180, 120, 400, colour(4));
+    draw_circle(pixels, frame_set::kWidth, 235, 180, 150, colour(0));
+    draw_circle(pixels, frame_set::kWidth, 235, 180, 60, colour(1));
+    draw_circle(pixels, frame_set::kWidth, 120, 400, 45, colour(2));
+    draw_circle(pixels, frame_set::kWidth, 330, 420, 90, colour(3));
+    draw_circle(pixels, frame_set::kWidth, 330, 420, 20, colour(4));
+    draw_line(pixels, frame_set::kWidth, 20, 30, 450, 520, colour(5));
+    draw_line(pixels, frame_set::kWidth, 460, 10, 15, 540, colour(0));
+    draw_line(pixels, frame_set::kWidth, 0, 300, 470, 310, colour(1));
+    draw_line(pixels, frame_set::kWidth, 100, 0, 110, 557, colour(2));
+    draw_line(pixels, frame_set::kWidth, 40, 500, 430, 500, colour(3));
+    draw_line(pixels, frame_set::kWidth, 235, 180, 120, 400, colour(4));
     // Hatching and bolt circles: the short runs and stretches that make up most of a real frame's bytes.
     for (int i = 0; i < 24; ++i) {
-        draw_line(pixels, kFrameWidth, 20 + 8 * i, 545, 60 + 8 * i, 470, colour(static_cast<std::size_t>(i)));
-        draw_circle(pixels, kFrameWidth, 60 + 15 * i, 70 + (i % 4) * 10, 6 + i % 5, colour(static_cast<std::size_t>(i + 1)));
+        draw_line(pixels, frame_set::kWidth, 20 + 8 * i, 545, 60 + 8 * i, 470, colour(static_cast<std::size_t>(i)));
+        draw_circle(pixels, frame_set::kWidth, 60 + 15 * i, 70 + (i % 4) * 10, 6 + i % 5, colour(static_cast<std::size_t>(i + 1)));
     }
     return pixels;
 }

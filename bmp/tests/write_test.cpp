@@ -18,7 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 using test::get32;
 using test::pixel_data;
 
-constexpr std::size_t kFramePixels = static_cast<std::size_t>(kFrameWidth) * kFrameHeight;
+constexpr std::size_t kFramePixels = std::size_t{471} * 558;
 
 // Pixels given as (count, index) runs, so a row reads like its description.
 Bytes runs(std::initializer_list<std::pair<int, int>> parts) {
@@ -213,7 +213,7 @@ TEST(WriteRows, CodesEachRowAsWorkedOut) {
 TEST(WriteFrame, BottomRowIsCodedFirst) {
     Bytes pixels = white_frame(24);
     const Bytes row = runs({{253, 255}, {1, 236}, {2, 255}, {2, 236}, {213, 255}});
-    std::copy(row.begin(), row.end(), pixels.end() - kFrameWidth);
+    std::copy(row.begin(), row.end(), pixels.end() - frame_set::kWidth);
     const Bytes data = pixel_data(write_frame(24, pixels));
     const Bytes expected_start = {0xFD, 0xFF, 0x00, 0x04, 0xEC, 0xFF, 0xFF, 0xEC, 0x01, 0xEC, 0xD5, 0xFF,
                                   0x00, 0x00, 0xFF, 0xFF, 0xD8, 0xFF, 0x00, 0x00};

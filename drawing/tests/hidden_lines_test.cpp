@@ -19,7 +19,7 @@ namespace drawing {
 namespace {
 
 std::size_t index_of(int x, int y) {
-    return static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(x);
+    return static_cast<std::size_t>(y) * frame_set::kWidth + static_cast<std::size_t>(x);
 }
 
 // What one part does on its own at each pixel: draws it, makes it opaque (shows the background
@@ -32,10 +32,10 @@ Canvas covered(std::uint8_t background) {
     static std::map<std::uint8_t, Canvas> made;
     auto it = made.find(background);
     if (it == made.end()) {
-        Canvas canvas(kCanvasWidth, kCanvasHeight, background);
+        Canvas canvas(frame_set::kWidth, frame_set::kHeight, background);
         Chain everywhere;
-        for (int y = 0; y < kCanvasHeight; ++y)
-            for (int x = 0; x < kCanvasWidth; ++x) everywhere.push_back({x, y});
+        for (int y = 0; y < frame_set::kHeight; ++y)
+            for (int x = 0; x < frame_set::kWidth; ++x) everywhere.push_back({x, y});
         canvas.stroke(everywhere, solid(static_cast<std::uint8_t>(background ^ 1)));
         it = made.emplace(background, canvas).first;
     }
@@ -43,7 +43,7 @@ Canvas covered(std::uint8_t background) {
 }
 
 std::vector<std::uint8_t> effects(const FramePart& part, std::uint8_t background) {
-    Canvas blank(kCanvasWidth, kCanvasHeight, background);
+    Canvas blank(frame_set::kWidth, frame_set::kHeight, background);
     part.draw(blank);
     Canvas over = covered(background);
     part.draw(over);
@@ -68,7 +68,7 @@ struct Layers {
     std::vector<std::uint8_t> owner;
 
     explicit Layers(int index) : parts(frame_parts(index)) {
-        const std::uint8_t background = inks_for_set(index / kStepCount).background;
+        const std::uint8_t background = inks_for_set(index / frame_set::kStepsPerSet).background;
         for (const FramePart& part : parts) effect.push_back(effects(part, background));
         owner.assign(effect.front().size(), kNone);
         for (std::size_t j = 0; j < parts.size(); ++j) {
@@ -101,8 +101,8 @@ std::vector<std::string> loose_ends(const Layers& frame, std::size_t behind) {
     constexpr int kReach = 2;
     std::vector<std::string> found;
     const std::vector<std::uint8_t>& line = frame.effect[behind];
-    for (int y = 1; y + 1 < kCanvasHeight; ++y) {
-        for (int x = 1; x + 1 < kCanvasWidth; ++x) {
+    for (int y = 1; y + 1 < frame_set::kHeight; ++y) {
+        for (int x = 1; x + 1 < frame_set::kWidth; ++x) {
             if (frame.owner[index_of(x, y)] != behind) continue;
             std::size_t hider = kNone;
             for (int dy = -1; dy <= 1; ++dy) {
@@ -118,8 +118,8 @@ std::vector<std::string> loose_ends(const Layers& frame, std::size_t behind) {
             for (int dy = -kReach; dy <= kReach; ++dy) {
                 for (int dx = -kReach; dx <= kReach; ++dx) {
                     const int qx = x + dx, qy = y + dy;
-                    if (dx * dx + dy * dy > kReach * kReach || qx < 0 || qy < 0 || qx >= kCanvasWidth ||
-                        qy >= kCanvasHeight) {
+                    if (dx * dx + dy * dy > kReach * kReach || qx < 0 || qy < 0 || qx >= frame_set::kWidth ||
+                        qy >= frame_set::kHeight) {
                         continue;
                     }
                     const std::uint8_t shown = frame.owner[index_of(qx, qy)];
@@ -136,7 +136,7 @@ std::vector<std::string> loose_ends(const Layers& frame, std::size_t behind) {
 }
 
 TEST(HiddenLines, EndAtADrawnEdgeOfAPartInFront) {
-    for (int i = 0; i < kSetCount * kStepCount; ++i) {
+    for (int i = 0; i < frame_set::kFrames; ++i) {
         const Layers frame(i);
         for (std::size_t k = 0; k + 1 < frame.parts.size(); ++k) {
             const std::vector<std::string> ends = loose_ends(frame, k);
@@ -150,7 +150,7 @@ TEST(HiddenLines, EndAtADrawnEdgeOfAPartInFront) {
 }
 
 TEST(HiddenLines, LeverRimCoversTheHousingStrokeX289FromY303To350InSet0) {
-    for (int step = 0; step < kStepCount; ++step) {
+    for (int step = 0; step < frame_set::kStepsPerSet; ++step) {
         const Layers frame(step);
         const std::size_t housing = frame.part("housing");
         auto housing_at = [&](int y) { return frame.owner[index_of(289, y)] == housing; };
@@ -171,10 +171,10 @@ TEST(HiddenLines, GuideWallsBesideTheMemberLeaveOnlyItsSide) {
         measures::Segment wall;
     };
     const std::array<Side, 2> sides{{{0, 3, measures::kLeftGuideWall}, {1, 2, measures::kRightGuideWall}}};
-    for (int i = 0; i < kSetCount * kStepCount; ++i) {
-        const int set = i / kStepCount;
+    for (int i = 0; i < frame_set::kFrames; ++i) {
+        const int set = i / frame_set::kStepsPerSet;
         const std::vector<std::uint8_t> frame = draw_frame(i);
-        const auto corners = measures::member_corners(measures::travel(set, i % kStepCount));
+        const auto corners = measures::member_corners(measures::travel(set, i % frame_set::kStepsPerSet));
         std::vector<std::string> beside;
         for (const Side& side : sides) {
             const Vec a = corners[side.from], b = corners[side.to];
@@ -183,8 +183,8 @@ TEST(HiddenLines, GuideWallsBesideTheMemberLeaveOnlyItsSide) {
             auto along = [&](double x, double y) { return (x - a.x) * u.x + (y - a.y) * u.y; };
             const double first = std::max(0.0, along(side.wall.from.x, side.wall.from.y)) + 2;
             const double last = std::min(length, along(side.wall.to.x, side.wall.to.y)) - 2;
-            for (int y = 0; y < kCanvasHeight; ++y) {
-                for (int x = 0; x < kCanvasWidth; ++x) {
+            for (int y = 0; y < frame_set::kHeight; ++y) {
+                for (int x = 0; x < frame_set::kWidth; ++x) {
                     const double across = std::abs((x - a.x) * u.y - (y - a.y) * u.x);
                     const double at = along(x, y);
                     if (across <= 2.5 && at >= first && at <= last &&

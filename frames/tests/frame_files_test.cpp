@@ -7,12 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "frames/frame_files.h"
+#include "frames/frame_set.h"
 
 namespace {
 
 std::vector<std::uint8_t> read_committed(int index) {
-    const std::string name = (index < 10 ? "/frame0" : "/frame") + std::to_string(index) + ".bmp";
-    std::ifstream in(std::string(QLM_FRAMES_DIR) + name, std::ios::binary);
+    const std::string name = frame_set::file_name(index);
+    std::ifstream in(std::string(QLM_FRAMES_DIR) + "/" + name, std::ios::binary);
     EXPECT_TRUE(in) << name;
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -25,6 +26,12 @@ TEST(FrameFiles, EachEmbeddedFileIsTheCommittedFile) {
         EXPECT_TRUE(std::equal(embedded.begin(), embedded.end(), committed.begin(), committed.end()))
             << "frame " << i;
     }
+}
+
+TEST(FrameFiles, AreNamedByTheirPlaceInTheStore) {
+    const std::pair<int, const char*> names[] = {
+        {0, "frame00.bmp"}, {9, "frame09.bmp"}, {10, "frame10.bmp"}, {71, "frame71.bmp"}};
+    for (const auto& [index, name] : names) EXPECT_EQ(frame_set::file_name(index), name);
 }
 
 TEST(FrameFiles, IndexOutsideTheStoreThrows) {

@@ -17,7 +17,7 @@ std::uint64_t hash(const Pixels& pixels) {
 }
 
 ReferenceFrames::ReferenceFrames() {
-    for (int index = 0; index < bmp::kFrameCount; ++index) {
+    for (int index = 0; index < frame_set::kFrames; ++index) {
         const bmp::Bitmap bitmap = bmp::read(qlm::frame_file(index));
         Pixels visible;
         visible.reserve(kVisibleWidth * kVisibleHeight);

@@ -23,13 +23,13 @@ namespace {
 void SurfaceDeleter::operator()(SDL_Surface* surface) const noexcept { SDL_FreeSurface(surface); }
 
 Picture make_picture(std::span<const std::uint8_t> file) {
-    constexpr int kPitch = (bmp::kFrameWidth + 3) & ~3;  // rows 4-byte aligned, as SDL keeps them
+    constexpr int kPitch = (frame_set::kWidth + 3) & ~3;  // rows 4-byte aligned, as SDL keeps them
     Picture picture;
-    picture.pixels.reset(new std::uint8_t[std::size_t{kPitch} * bmp::kFrameHeight]);
+    picture.pixels.reset(new std::uint8_t[std::size_t{kPitch} * frame_set::kHeight]);
     const bmp::Info info = bmp::decode_into(file, picture.pixels.get(), kPitch);
 
     picture.surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(
-        picture.pixels.get(), bmp::kFrameWidth, bmp::kFrameHeight, 8, kPitch, SDL_PIXELFORMAT_INDEX8));
+        picture.pixels.get(), frame_set::kWidth, frame_set::kHeight, 8, kPitch, SDL_PIXELFORMAT_INDEX8));
     SDL_Surface* surface = picture.surface.get();
     if (surface == nullptr) throw_sdl_error("cannot create a picture surface");
 

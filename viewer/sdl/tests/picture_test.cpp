@@ -18,15 +18,15 @@ struct SurfaceFree {
 };
 
 TEST(Picture, EveryFrameMatchesSdlsOwnReader) {
-    for (int index = 0; index < bmp::kFrameCount; ++index) {
+    for (int index = 0; index < frame_set::kFrames; ++index) {
         SCOPED_TRACE(index);
         const auto file = qlm::frame_file(index);
         const qlm::Picture picture = qlm::sdl::make_picture(file);
         const SDL_Surface* ours = picture.surface.get();
         ASSERT_NE(ours, nullptr);
         EXPECT_EQ(ours->format->format, SDL_PIXELFORMAT_INDEX8);
-        ASSERT_EQ(ours->w, bmp::kFrameWidth);
-        ASSERT_EQ(ours->h, bmp::kFrameHeight);
+        ASSERT_EQ(ours->w, 471);
+        ASSERT_EQ(ours->h, 558);
 
         std::unique_ptr<SDL_Surface, SurfaceFree> theirs(
             SDL_LoadBMP_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
