@@ -80,6 +80,7 @@ SdlPlatform::~SdlPlatform() { close(); }
 
 void SdlPlatform::close() {
     handlers_ = nullptr;
+    shown_ = nullptr;
     for (Picture& picture : pictures_) {
         picture.surface.reset();
         picture.pixels.reset();
@@ -98,8 +99,7 @@ void SdlPlatform::open_window() {
     if (!sdl::ask_for_plain_frame(window_.get())) fail(sdl_failure("cannot set the window frame"));
     SDL_ShowWindow(window_.get());
 
-    screen_ = SDL_GetWindowSurface(window_.get());
-    if (screen_ == nullptr) fail(sdl_failure("cannot get the window's surface"));
+    fetch_surface();
     // Presented together with the first picture, which follows at once: one transfer to the
     // X server instead of two before frame 0 is on screen.
     paint_picture_area();
@@ -111,6 +111,12 @@ void SdlPlatform::open_window() {
         std::fprintf(stderr, "qlm: cannot take the keyboard focus (%s)\n", SDL_GetError());
     }
     SDL_StartTextInput();
+}
+
+void SdlPlatform::fetch_surface() {
+    // SDL makes a new surface only when the window's size has changed since the last one.
+    screen_ = SDL_GetWindowSurface(window_.get());
+    if (screen_ == nullptr) fail(sdl_failure("cannot get the window's surface"));
 }
 
 void SdlPlatform::paint_picture_area() {
@@ -125,6 +131,30 @@ void SdlPlatform::paint_picture_area() {
     }
 }
 
+void SdlPlatform::draw_shown_picture() {
+    SDL_Rect source = kFrameSource;
+    SDL_Rect place = kFramePlace;
+    if (SDL_BlitSurface(shown_->surface.get(), &source, screen_, &place) != 0) {
+        fail(sdl_failure("cannot draw the picture"));
+    }
+}
+
+// After a size change from outside (a window manager that ignores the fixed size, a tool) or an
+// expose: the fixed size back, and the whole window drawn again into the surface that SDL has
+// made anew for any size change.
+void SdlPlatform::redraw_window() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    if (width != sdl::kClientWidth || height != sdl::kClientHeight) {
+        SDL_SetWindowSize(window_.get(), sdl::kClientWidth, sdl::kClientHeight);
+    }
+    fetch_surface();
+    paint_picture_area();
+    if (shown_ != nullptr) draw_shown_picture();
+    if (SDL_UpdateWindowSurface(window_.get()) != 0) fail(sdl_failure("cannot repaint the window"));
+    whole_window_pending_ = false;
+}
+
 void SdlPlatform::run(QLM& window) {
     open_window();
     handlers_ = &window;
@@ -136,22 +166,22 @@ void SdlPlatform::pump_events() {
     // Only what is pending now: events that arrive while the handlers run wait for the next pump.
     SDL_PumpEvents();
     SDL_Event event;
+    bool redraw = false;  // once, however many size changes and exposes came together
     for (;;) {
         const int taken = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
         if (taken < 0) fail(sdl_failure("cannot read the window's events"));
-        if (taken == 0) return;
+        if (taken == 0) break;
         switch (sdl::deliver(event, *handlers_, pointer_)) {
             case sdl::Followup::none:
                 break;
             case sdl::Followup::end_program:
                 end_program();
             case sdl::Followup::repaint:
-                if (SDL_UpdateWindowSurface(window_.get()) != 0) {
-                    fail(sdl_failure("cannot repaint the window"));
-                }
+                redraw = true;
                 break;
         }
     }
+    if (redraw) redraw_window();
 }
 
 const Picture* SdlPlatform::take_picture(int holder) {
@@ -174,11 +204,8 @@ const Picture* SdlPlatform::take_picture(int holder) {
 void SdlPlatform::show(const Picture* picture) {
     if (picture == nullptr || !picture->surface) fail("no picture to show");
     if (screen_ == nullptr) fail("no window to show a picture in");
-    SDL_Rect source = kFrameSource;
-    SDL_Rect place = kFramePlace;
-    if (SDL_BlitSurface(picture->surface.get(), &source, screen_, &place) != 0) {
-        fail(sdl_failure("cannot draw the picture"));
-    }
+    shown_ = picture;
+    draw_shown_picture();
     const int presented = whole_window_pending_
                               ? SDL_UpdateWindowSurface(window_.get())
                               : SDL_UpdateWindowSurfaceRects(window_.get(), &kFramePlace, 1);

@@ -33,13 +33,17 @@ public:
 
 private:
     void open_window();
+    void fetch_surface();
     void paint_picture_area();
+    void draw_shown_picture();
+    void redraw_window();
     void close();
 
     bool video_started_ = false;
     sdl::WindowHandle window_;
     SDL_Surface* screen_ = nullptr;  // the window's own surface; SDL frees it with the window
     bool whole_window_pending_ = false;  // the border is painted but not yet on screen
+    const Picture* shown_ = nullptr;  // the picture last assigned, drawn again with the window
     QLM* handlers_ = nullptr;
     sdl::PointerTrack pointer_;
     std::array<Picture, 72> pictures_{};  // element holder − 1, made when first taken
