@@ -15,6 +15,7 @@
 #include "viewer/sdl/picture_area.h"
 #include "viewer/sdl/sdl_events.h"
 #include "viewer/sdl/x11_frame.h"
+#include "viewer/sdl/x11_visual.h"
 
 namespace qlm {
 
@@ -55,6 +56,27 @@ constexpr Uint8 kBackgroundGrey = 0xF0;
 
 std::string sdl_failure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
+// SDL draws into the screen's default visual where it knows that visual's pixel format; otherwise
+// the window takes the deepest TrueColor visual that SDL can draw in. Where there is none, the
+// program cannot show anything: it says so in one line and ends.
+void choose_visual() {
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.format != SDL_PIXELFORMAT_UNKNOWN &&
+        !SDL_ISPIXELFORMAT_INDEXED(desktop.format)) {
+        return;
+    }
+    const sdl::ScreenVisuals visuals = sdl::find_screen_visuals();
+    if (!visuals.drawable) {
+        std::fprintf(stderr,
+                     "qlm: the screen (depth %d) has no TrueColor visual that the window can be "
+                     "drawn in\n",
+                     visuals.default_depth);
+        SDL_Quit();
+        std::exit(EXIT_FAILURE);
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(*visuals.drawable).c_str());
+}
+
 }  // namespace
 
 void sdl::WindowDeleter::operator()(SDL_Window* window) const noexcept {
@@ -74,6 +96,7 @@ SdlPlatform::SdlPlatform() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Keep reporting pointer moves while a button pressed over the picture area is held.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+    choose_visual();
 }
 
 SdlPlatform::~SdlPlatform() { close(); }

@@ -16,7 +16,8 @@ class QLM;
 
 class SdlPlatform final : public Platform {
 public:
-    // Starts SDL's video. Without a display it says so in one line and ends the program.
+    // Starts SDL's video. Without a display, or on a screen with no colour format that the window
+    // can be drawn in, it says so in one line and ends the program.
     SdlPlatform();
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
