@@ -12,6 +12,7 @@
 
 #include "frames/frame_files.h"
 #include "viewer/qlm.h"
+#include "viewer/sdl/error_box.h"
 #include "viewer/sdl/picture_area.h"
 #include "viewer/sdl/sdl_events.h"
 #include "viewer/sdl/x11_frame.h"
@@ -246,7 +247,7 @@ void SdlPlatform::fail(std::string_view message) {
     std::fprintf(stderr, "qlm: %s\n", text.c_str());
     if (video_started_) {
         // Best effort: a message box may be impossible where the failure came from.
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitleForErrors, text.c_str(), window_.get());
+        sdl::show_error_box(kTitleForErrors, text.c_str(), window_.get());
     }
     close();
     std::exit(EXIT_FAILURE);
