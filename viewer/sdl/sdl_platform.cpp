@@ -119,8 +119,11 @@ void SdlPlatform::open_window() {
     window_.reset(SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    sdl::kClientWidth, sdl::kClientHeight, SDL_WINDOW_HIDDEN));
     if (!window_) fail(sdl_failure("cannot create the window"));
-    // The frame hints count only when the window manager first sees the window mapped.
-    if (!sdl::ask_for_plain_frame(window_.get())) fail(sdl_failure("cannot set the window frame"));
+    // The frame hints and the place count only when the window manager first sees the window
+    // mapped.
+    if (!sdl::ask_for_plain_frame(window_.get()) || !sdl::centre_with_frame(window_.get())) {
+        fail(sdl_failure("cannot set the window frame"));
+    }
     SDL_ShowWindow(window_.get());
 
     fetch_surface();
