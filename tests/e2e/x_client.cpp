@@ -5,7 +5,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <bit>
 #include <stdexcept>
+
+#include "colour_depth.h"
 
 namespace e2e {
 
@@ -33,23 +36,47 @@ std::vector<long> XClient::cardinals(Window window, const char* property) {
     return values;
 }
 
-Window XClient::find_window(long pid) {
-    ::Window root = DefaultRootWindow(display_), parent = None;
+namespace {
+
+std::vector<Window> children_of(_XDisplay* display, Window window) {
+    ::Window root = None, parent = None;
     ::Window* children = nullptr;
     unsigned int count = 0;
-    Window found = None;
-    if (XQueryTree(display_, root, &root, &parent, &children, &count) == 0) return None;
-    for (unsigned int i = 0; i < count && found == None; ++i) {
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(display_, children[i], &attributes) == 0 ||
-            attributes.map_state != IsViewable) {
-            continue;
-        }
-        const std::vector<long> owner = cardinals(children[i], "_NET_WM_PID");
-        if (!owner.empty() && owner[0] == pid) found = children[i];
-    }
+    std::vector<Window> found;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return found;
+    found.assign(children, children + count);
     if (children != nullptr) XFree(children);
     return found;
+}
+
+}  // namespace
+
+Window XClient::root() { return DefaultRootWindow(display_); }
+
+std::vector<Window> XClient::viewable_windows() {
+    std::vector<Window> viewable;
+    for (const Window window : children_of(display_, root())) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display_, window, &attributes) != 0 &&
+            attributes.map_state == IsViewable) {
+            viewable.push_back(window);
+        }
+    }
+    return viewable;
+}
+
+Window XClient::find_window(long pid) {
+    const auto owned = [&](Window window) {
+        const std::vector<long> owner = cardinals(window, "_NET_WM_PID");
+        return !owner.empty() && owner[0] == pid;
+    };
+    for (const Window top : viewable_windows()) {
+        if (owned(top)) return top;
+        for (const Window inner : children_of(display_, top)) {
+            if (owned(inner)) return inner;
+        }
+    }
+    return None;
 }
 
 WindowGeometry XClient::geometry(Window window) {
@@ -105,6 +132,20 @@ Pixels XClient::capture(Window window, int x, int y, int width, int height) {
             const auto* line = reinterpret_cast<const std::uint32_t*>(image->data + row * image->bytes_per_line);
             for (int column = 0; column < width; ++column) pixels.push_back(line[column] & 0xFFFFFF);
         }
+    } else if (image->red_mask != 0 && image->green_mask != 0 && image->blue_mask != 0) {
+        const auto channel = [](unsigned long pixel, unsigned long mask) {
+            const int shift = std::countr_zero(mask);
+            return widened(static_cast<std::uint32_t>((pixel & mask) >> shift), std::popcount(mask));
+        };
+        pixels.reserve(static_cast<std::size_t>(width * height));
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                const unsigned long pixel = XGetPixel(image, column, row);
+                pixels.push_back(channel(pixel, image->red_mask) << 16 |
+                                 channel(pixel, image->green_mask) << 8 |
+                                 channel(pixel, image->blue_mask));
+            }
+        }
     }
     XDestroyImage(image);
     return pixels;
@@ -120,6 +161,21 @@ void XClient::send_delete_request(Window window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display_, window, False, NoEventMask, &event);
     XFlush(display_);
+}
+
+void XClient::cover_briefly(Window window, std::uint32_t colour) {
+    const WindowGeometry where = geometry(window);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.background_pixel = colour;
+    const ::Window cover = XCreateWindow(
+        display_, root(), where.x, where.y, static_cast<unsigned>(where.width),
+        static_cast<unsigned>(where.height), 0, CopyFromParent, InputOutput, CopyFromParent,
+        CWOverrideRedirect | CWBackPixel, &attributes);
+    XMapRaised(display_, cover);
+    XSync(display_, False);
+    XDestroyWindow(display_, cover);
+    XSync(display_, False);
 }
 
 }  // namespace e2e
