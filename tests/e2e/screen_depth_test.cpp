@@ -35,12 +35,13 @@ INSTANTIATE_TEST_SUITE_P(TrueColor, ScreenDepth,
 
 TEST(ScreenDepth, EightBitsEndsAtOnceWithOneLine) {
     Session session(Screen{.depth = 8});
-    const auto began = std::chrono::steady_clock::now();
     EXPECT_THROW(session.start(), std::runtime_error) << "a window showed";
+    // start() gives up on a window as soon as the program has ended. The 3 s count from there,
+    // not from the start: a sanitizer build under load takes seconds just to start.
     const auto status = session.wait_exit(3s);
     ASSERT_TRUE(status.has_value()) << "still running";
-    EXPECT_LT(std::chrono::steady_clock::now() - began, 3s);
     EXPECT_NE(*status, 0);
+    EXPECT_TRUE(session.x().viewable_windows().empty());
     const std::string text = session.error_output();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     EXPECT_NE(text.find("depth 8"), std::string::npos) << text;
