@@ -12,8 +12,28 @@
 
 namespace e2e {
 
+namespace {
+
+// Windows come and go while a test looks at them (a program ends, its error box closes): a request
+// about one that has just gone fails, and the call returns nothing instead of ending the test.
+int ignore_error(_XDisplay*, XErrorEvent*) { return 0; }
+
+std::vector<Window> children_of(_XDisplay* display, Window window) {
+    ::Window root = None, parent = None;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<Window> found;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return found;
+    found.assign(children, children + count);
+    if (children != nullptr) XFree(children);
+    return found;
+}
+
+}  // namespace
+
 XClient::XClient(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
     if (display_ == nullptr) throw std::runtime_error("cannot open display " + display);
+    XSetErrorHandler(ignore_error);
 }
 
 XClient::~XClient() { XCloseDisplay(display_); }
@@ -35,21 +55,6 @@ std::vector<long> XClient::cardinals(Window window, const char* property) {
     }
     return values;
 }
-
-namespace {
-
-std::vector<Window> children_of(_XDisplay* display, Window window) {
-    ::Window root = None, parent = None;
-    ::Window* children = nullptr;
-    unsigned int count = 0;
-    std::vector<Window> found;
-    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return found;
-    found.assign(children, children + count);
-    if (children != nullptr) XFree(children);
-    return found;
-}
-
-}  // namespace
 
 Window XClient::root() { return DefaultRootWindow(display_); }
 
@@ -80,7 +85,7 @@ Window XClient::find_window(long pid) {
 }
 
 WindowGeometry XClient::geometry(Window window) {
-    XWindowAttributes attributes;
+    XWindowAttributes attributes{};
     XGetWindowAttributes(display_, window, &attributes);
     int x = 0, y = 0;
     ::Window child = None;
