@@ -26,9 +26,11 @@ constexpr long kFunctionMove = 1L << 2;
 constexpr long kDecorationBorder = 1L << 1;
 constexpr long kDecorationTitle = 1L << 3;
 
-// A window manager that supports the request answers at once; one that has not answered by then
-// is not going to, and the window opens where SDL put it.
+// A window manager that supports the request answers within milliseconds, but one that is still
+// starting drops requests; so the request is sent again until the answer comes or the wait ends,
+// and then the window opens where SDL put it.
 constexpr auto kExtentsWait = std::chrono::seconds(1);
+constexpr auto kRequestAgain = std::chrono::milliseconds(100);
 
 struct X11Window {
     Display* display = nullptr;
@@ -90,24 +92,29 @@ std::optional<std::array<long, 4>> requested_frame_extents(const X11Window& x11)
     event.xclient.window = x11.window;
     event.xclient.message_type = request;
     event.xclient.format = 32;
-    XSendEvent(display, DefaultRootWindow(display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XFlush(display);
 
     // The answer is the property itself; re-read it whenever anything arrives. The events that
     // wake us are left queued for SDL, which reads this property's change too.
     const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
     const auto deadline = std::chrono::steady_clock::now() + kExtentsWait;
+    auto next_request = std::chrono::steady_clock::now();
     for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= next_request) {
+            XSendEvent(display, DefaultRootWindow(display), False,
+                       SubstructureRedirectMask | SubstructureNotifyMask, &event);
+            XFlush(display);
+            next_request = now + kRequestAgain;
+        }
         const auto values = longs_property(display, x11.window, extents, XA_CARDINAL);
         if (values && values->size() == 4) {
             return std::array{(*values)[0], (*values)[1], (*values)[2], (*values)[3]};
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return std::nullopt;
+        if (now >= deadline) return std::nullopt;
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::min(deadline, next_request) - now);
         pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        poll(&connection, 1, static_cast<int>(left.count()));
+        poll(&connection, 1, static_cast<int>(wait.count()) + 1);
         XEventsQueued(display, QueuedAfterReading);
     }
 }
