@@ -39,8 +39,9 @@ Session::Session(const Screen& screen)
         window_manager_ = std::make_unique<Process>(
             std::vector<std::string>{"openbox", "--sm-disable"},
             std::vector<std::string>{"DISPLAY=" + server_.display()});
-        // A running window manager names its check window on the root window.
-        if (!wait_for([&] { return !client_.cardinals(client_.root(), "_NET_SUPPORTING_WM_CHECK").empty(); }, 30s)) {
+        // openbox lists the windows it manages once it has started; requests that come before
+        // that, a frame extents request among them, are lost.
+        if (!wait_for([&] { return client_.has_property(client_.root(), "_NET_CLIENT_LIST"); }, 30s)) {
             throw std::runtime_error("the window manager did not start");
         }
     }

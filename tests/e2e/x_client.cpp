@@ -56,6 +56,18 @@ std::vector<long> XClient::cardinals(Window window, const char* property) {
     return values;
 }
 
+bool XClient::has_property(Window window, const char* property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool read = XGetWindowProperty(display_, window, XInternAtom(display_, property, False), 0,
+                                         0, False, AnyPropertyType, &type, &format, &count, &after,
+                                         &data) == Success;
+    if (data != nullptr) XFree(data);
+    return read && type != None;
+}
+
 Window XClient::root() { return DefaultRootWindow(display_); }
 
 std::vector<Window> XClient::viewable_windows() {

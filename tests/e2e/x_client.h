@@ -43,6 +43,7 @@ public:
     std::string name(Window window);             // WM_NAME
     std::string net_name(Window window);         // _NET_WM_NAME, UTF-8
     std::vector<long> cardinals(Window window, const char* property);
+    bool has_property(Window window, const char* property);
     SizeHints size_hints(Window window);
     // Pixels of the window, 0xRRGGBB, top row first; channels of fewer than 8 bits widened.
     Pixels capture(Window window, int x, int y, int width, int height);
