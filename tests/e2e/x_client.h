@@ -48,8 +48,9 @@ public:
     // Pixels of the window, 0xRRGGBB, top row first; channels of fewer than 8 bits widened.
     Pixels capture(Window window, int x, int y, int width, int height);
     void send_delete_request(Window window);
-    // Maps a window of one colour over `window`, then takes it away: `window` is exposed, and
-    // what was drawn under the cover is lost until the window is drawn again.
+    // Maps a window filled with the pixel value `colour` (0xRRGGBB at depth 24) over `window`,
+    // then takes it away: `window` is exposed, and what was drawn under the cover is lost until
+    // the window is drawn again.
     void cover_briefly(Window window, std::uint32_t colour);
 
 private:
