@@ -16,7 +16,7 @@ std::uint64_t hash(const Pixels& pixels) {
     return h;
 }
 
-ReferenceFrames::ReferenceFrames() {
+ReferenceFrames::ReferenceFrames(ChannelBits colours) {
     for (int index = 0; index < frame_set::kFrames; ++index) {
         const bmp::Bitmap bitmap = bmp::read(qlm::frame_file(index));
         Pixels visible;
@@ -24,7 +24,7 @@ ReferenceFrames::ReferenceFrames() {
         for (int y = 0; y < kVisibleHeight; ++y) {
             for (int x = 0; x < kVisibleWidth; ++x) {
                 const bmp::Rgb c = bitmap.palette[bitmap.pixels[static_cast<std::size_t>(y * bitmap.width + x)]];
-                visible.push_back(std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b);
+                visible.push_back(rounded_to(std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b, colours));
             }
         }
         if (!by_hash_.emplace(hash(visible), index).second) {

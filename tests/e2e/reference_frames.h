@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "colour_depth.h"
+
 namespace e2e {
 
 inline constexpr int kVisibleWidth = 468;
@@ -23,7 +25,9 @@ struct Band {
 
 class ReferenceFrames {
 public:
-    ReferenceFrames();  // throws if two frames look the same in the visible area
+    // Colours as a screen with `colours` per channel shows them. Throws if two frames look the
+    // same in the visible area.
+    explicit ReferenceFrames(ChannelBits colours = {});
     // The index (0 to 71) of the frame that `shown` equals pixel for pixel, or -1.
     int identify(const Pixels& shown) const;
 

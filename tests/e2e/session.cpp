@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <csignal>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -14,20 +16,35 @@ namespace e2e {
 
 namespace {
 
-const ReferenceFrames& references() {
-    static const ReferenceFrames frames;
-    return frames;
+const ReferenceFrames& references(const ChannelBits& colours) {
+    static std::map<ChannelBits, ReferenceFrames> decoded;
+    auto found = decoded.find(colours);
+    if (found == decoded.end()) found = decoded.try_emplace(colours, colours).first;
+    return found->second;
 }
 
 }  // namespace
 
-Session::Session() : client_(server_.display()) {
+Session::Session(const Screen& screen)
+    : server_(screen.width, screen.height, screen.depth),
+      client_(server_.display()),
+      colours_(screen.colours) {
     char name[] = "/tmp/qlm-e2e-XXXXXX";
     const int fd = mkstemp(name);
     if (fd < 0) throw std::runtime_error("cannot make a temporary file");
     close(fd);
     error_file_ = name;
-    references();
+    references(colours_);
+    if (screen.window_manager) {
+        window_manager_ = std::make_unique<Process>(
+            std::vector<std::string>{"openbox", "--sm-disable"},
+            std::vector<std::string>{"DISPLAY=" + server_.display()});
+        // openbox lists the windows it manages once it has started; requests that come before
+        // that, a frame extents request among them, are lost.
+        if (!wait_for([&] { return client_.has_property(client_.root(), "_NET_CLIENT_LIST"); }, 30s)) {
+            throw std::runtime_error("the window manager did not start");
+        }
+    }
 }
 
 Session::~Session() {
@@ -35,9 +52,9 @@ Session::~Session() {
     std::remove(error_file_.c_str());
 }
 
-void Session::start() {
+void Session::start(const std::string& program) {
     program_ = std::make_unique<Process>(
-        std::vector<std::string>{QLM_PROGRAM},
+        std::vector<std::string>{program},
         // SDL's D-Bus connection keeps a buffer for the life of the process.
         std::vector<std::string>{"DISPLAY=" + server_.display(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
                                  "LSAN_OPTIONS=suppressions=" QLM_LSAN_SUPPRESSIONS ":print_suppressions=0"},
@@ -53,15 +70,15 @@ void Session::start() {
 }
 
 int Session::frame() {
-    return references().identify(client_.capture(window_, 2, 2, kVisibleWidth, kVisibleHeight));
+    return references(colours_).identify(client_.capture(window_, 2, 2, kVisibleWidth, kVisibleHeight));
 }
 
 int Session::quick_frame() {
     std::vector<Pixels> bands;
-    for (const Band band : references().probe()) {
+    for (const Band band : references(colours_).probe()) {
         bands.push_back(client_.capture(window_, 2, 2 + band.y, kVisibleWidth, band.height));
     }
-    return references().identify_by_probe(bands);
+    return references(colours_).identify_by_probe(bands);
 }
 
 int Session::wait_for_frame(const std::function<bool(int)>& wanted, std::chrono::milliseconds timeout) {
@@ -120,6 +137,21 @@ void Session::press() { xdotool({"mousedown", "1"}); }
 void Session::release() { xdotool({"mouseup", "1"}); }
 
 void Session::double_click() { xdotool({"click", "--repeat", "2", "--delay", "60", "1"}); }
+
+bool Session::wait_for(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+void Session::resize_from_outside(int width, int height) {
+    xdotool({"windowsize", std::to_string(window_), std::to_string(width), std::to_string(height)});
+}
+
+void Session::send_signal(int signal) { kill(program_->pid(), signal); }
 
 std::optional<int> Session::wait_exit(std::chrono::milliseconds timeout) {
     return program_->wait_exit(timeout);

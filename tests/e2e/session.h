@@ -20,13 +20,22 @@ using namespace std::chrono_literals;
 inline constexpr char kCaption[] =
     "QLM  in 3Lifts       SpaceBar:NextLift       +-*/,.mouse       ESC:Quit";
 
+// The X server a session runs in; by default 1280 × 1024 at depth 24 with no window manager.
+struct Screen {
+    int width = kScreenWidth;
+    int height = kScreenHeight;
+    int depth = 24;
+    ChannelBits colours{};  // what the depth keeps of each channel of a frame's colours
+    bool window_manager = false;  // openbox, which tells the frame it puts round a window
+};
+
 class Session {
 public:
-    Session();
+    explicit Session(const Screen& screen = {});
     ~Session();
 
     // Starts the program and waits for its window to be mapped.
-    void start();
+    void start(const std::string& program = QLM_PROGRAM);
     Window window() const { return window_; }
     XClient& x() { return client_; }
 
@@ -49,6 +58,12 @@ public:
     void press();
     void release();
 
+    // Waits until `condition` holds; false if it still does not after `timeout`.
+    bool wait_for(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 20s);
+    // Sets the window's size from outside, as a window manager that ignores its hints would.
+    void resize_from_outside(int width, int height);
+    void send_signal(int signal);
+
     std::optional<int> wait_exit(std::chrono::milliseconds timeout = 20s);
     bool running() { return program_ && program_->running(); }
     std::string error_output() const;
@@ -58,6 +73,8 @@ private:
 
     XServer server_;
     XClient client_;
+    ChannelBits colours_;
+    std::unique_ptr<Process> window_manager_;
     std::string error_file_;
     std::unique_ptr<Process> program_;
     Window window_ = kNoWindow;

@@ -5,12 +5,35 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <bit>
 #include <stdexcept>
+
+#include "colour_depth.h"
 
 namespace e2e {
 
+namespace {
+
+// Windows come and go while a test looks at them (a program ends, its error box closes): a request
+// about one that has just gone fails, and the call returns nothing instead of ending the test.
+int ignore_error(_XDisplay*, XErrorEvent*) { return 0; }
+
+std::vector<Window> children_of(_XDisplay* display, Window window) {
+    ::Window root = None, parent = None;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<Window> found;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return found;
+    found.assign(children, children + count);
+    if (children != nullptr) XFree(children);
+    return found;
+}
+
+}  // namespace
+
 XClient::XClient(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
     if (display_ == nullptr) throw std::runtime_error("cannot open display " + display);
+    XSetErrorHandler(ignore_error);
 }
 
 XClient::~XClient() { XCloseDisplay(display_); }
@@ -33,27 +56,48 @@ std::vector<long> XClient::cardinals(Window window, const char* property) {
     return values;
 }
 
-Window XClient::find_window(long pid) {
-    ::Window root = DefaultRootWindow(display_), parent = None;
-    ::Window* children = nullptr;
-    unsigned int count = 0;
-    Window found = None;
-    if (XQueryTree(display_, root, &root, &parent, &children, &count) == 0) return None;
-    for (unsigned int i = 0; i < count && found == None; ++i) {
+bool XClient::has_property(Window window, const char* property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool read = XGetWindowProperty(display_, window, XInternAtom(display_, property, False), 0,
+                                         0, False, AnyPropertyType, &type, &format, &count, &after,
+                                         &data) == Success;
+    if (data != nullptr) XFree(data);
+    return read && type != None;
+}
+
+Window XClient::root() { return DefaultRootWindow(display_); }
+
+std::vector<Window> XClient::viewable_windows() {
+    std::vector<Window> viewable;
+    for (const Window window : children_of(display_, root())) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(display_, children[i], &attributes) == 0 ||
-            attributes.map_state != IsViewable) {
-            continue;
+        if (XGetWindowAttributes(display_, window, &attributes) != 0 &&
+            attributes.map_state == IsViewable) {
+            viewable.push_back(window);
         }
-        const std::vector<long> owner = cardinals(children[i], "_NET_WM_PID");
-        if (!owner.empty() && owner[0] == pid) found = children[i];
     }
-    if (children != nullptr) XFree(children);
-    return found;
+    return viewable;
+}
+
+Window XClient::find_window(long pid) {
+    const auto owned = [&](Window window) {
+        const std::vector<long> owner = cardinals(window, "_NET_WM_PID");
+        return !owner.empty() && owner[0] == pid;
+    };
+    for (const Window top : viewable_windows()) {
+        if (owned(top)) return top;
+        for (const Window inner : children_of(display_, top)) {
+            if (owned(inner)) return inner;
+        }
+    }
+    return None;
 }
 
 WindowGeometry XClient::geometry(Window window) {
-    XWindowAttributes attributes;
+    XWindowAttributes attributes{};
     XGetWindowAttributes(display_, window, &attributes);
     int x = 0, y = 0;
     ::Window child = None;
@@ -105,6 +149,20 @@ Pixels XClient::capture(Window window, int x, int y, int width, int height) {
             const auto* line = reinterpret_cast<const std::uint32_t*>(image->data + row * image->bytes_per_line);
             for (int column = 0; column < width; ++column) pixels.push_back(line[column] & 0xFFFFFF);
         }
+    } else if (image->red_mask != 0 && image->green_mask != 0 && image->blue_mask != 0) {
+        const auto channel = [](unsigned long pixel, unsigned long mask) {
+            const int shift = std::countr_zero(mask);
+            return widened(static_cast<std::uint32_t>((pixel & mask) >> shift), std::popcount(mask));
+        };
+        pixels.reserve(static_cast<std::size_t>(width * height));
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                const unsigned long pixel = XGetPixel(image, column, row);
+                pixels.push_back(channel(pixel, image->red_mask) << 16 |
+                                 channel(pixel, image->green_mask) << 8 |
+                                 channel(pixel, image->blue_mask));
+            }
+        }
     }
     XDestroyImage(image);
     return pixels;
@@ -120,6 +178,21 @@ void XClient::send_delete_request(Window window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display_, window, False, NoEventMask, &event);
     XFlush(display_);
+}
+
+void XClient::cover_briefly(Window window, std::uint32_t colour) {
+    const WindowGeometry where = geometry(window);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.background_pixel = colour;
+    const ::Window cover = XCreateWindow(
+        display_, root(), where.x, where.y, static_cast<unsigned>(where.width),
+        static_cast<unsigned>(where.height), 0, CopyFromParent, InputOutput, CopyFromParent,
+        CWOverrideRedirect | CWBackPixel, &attributes);
+    XMapRaised(display_, cover);
+    XSync(display_, False);
+    XDestroyWindow(display_, cover);
+    XSync(display_, False);
 }
 
 }  // namespace e2e

@@ -33,16 +33,25 @@ public:
     XClient(const XClient&) = delete;
     XClient& operator=(const XClient&) = delete;
 
-    // The mapped top-level window of process `pid`, or kNoWindow.
+    // The mapped top-level window of process `pid`, or kNoWindow; under a window manager, the
+    // program's window inside the manager's frame.
     Window find_window(long pid);
+    Window root();
+    // The mapped top-level windows: under a window manager, its frames.
+    std::vector<Window> viewable_windows();
     WindowGeometry geometry(Window window);
     std::string name(Window window);             // WM_NAME
     std::string net_name(Window window);         // _NET_WM_NAME, UTF-8
     std::vector<long> cardinals(Window window, const char* property);
+    bool has_property(Window window, const char* property);
     SizeHints size_hints(Window window);
-    // Pixels of the window, 0xRRGGBB, top row first.
+    // Pixels of the window, 0xRRGGBB, top row first; channels of fewer than 8 bits widened.
     Pixels capture(Window window, int x, int y, int width, int height);
     void send_delete_request(Window window);
+    // Maps a window filled with the pixel value `colour` (0xRRGGBB at depth 24) over `window`,
+    // then takes it away: `window` is exposed, and what was drawn under the cover is lost until
+    // the window is drawn again.
+    void cover_briefly(Window window, std::uint32_t colour);
 
 private:
     _XDisplay* display_;

@@ -9,7 +9,7 @@
 
 namespace e2e {
 
-XServer::XServer() {
+XServer::XServer(int width, int height, int depth) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     // The write end must survive exec in Xvfb.
@@ -17,7 +17,7 @@ XServer::XServer() {
     close(fds[1]);
     server_ = std::make_unique<Process>(
         std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(write_end), "-screen", "0",
-                                 std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24",
+                                 std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth),
                                  "-nolisten", "tcp", "-noreset"},
         std::vector<std::string>{});
     close(write_end);

@@ -14,7 +14,8 @@ inline constexpr int kScreenHeight = 1024;
 
 class XServer {
 public:
-    XServer();
+    // One screen of width × height at `depth` bits per pixel.
+    explicit XServer(int width = kScreenWidth, int height = kScreenHeight, int depth = 24);
     const std::string& display() const { return display_; }
 
 private:

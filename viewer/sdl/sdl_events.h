@@ -79,6 +79,7 @@ Followup deliver(const SDL_Event& event, Window& window, PointerTrack& pointer) 
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) return Followup::end_program;
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) return Followup::repaint;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) return Followup::repaint;
             break;
         default:
             break;

@@ -12,9 +12,11 @@
 
 #include "frames/frame_files.h"
 #include "viewer/qlm.h"
+#include "viewer/sdl/error_box.h"
 #include "viewer/sdl/picture_area.h"
 #include "viewer/sdl/sdl_events.h"
 #include "viewer/sdl/x11_frame.h"
+#include "viewer/sdl/x11_visual.h"
 
 namespace qlm {
 
@@ -55,6 +57,27 @@ constexpr Uint8 kBackgroundGrey = 0xF0;
 
 std::string sdl_failure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
+// SDL draws into the screen's default visual where it knows that visual's pixel format; otherwise
+// the window takes the deepest TrueColor visual that SDL can draw in. Where there is none, the
+// program cannot show anything: it says so in one line and ends.
+void choose_visual() {
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.format != SDL_PIXELFORMAT_UNKNOWN &&
+        !SDL_ISPIXELFORMAT_INDEXED(desktop.format)) {
+        return;
+    }
+    const sdl::ScreenVisuals visuals = sdl::find_screen_visuals();
+    if (!visuals.drawable) {
+        std::fprintf(stderr,
+                     "qlm: the screen (depth %d) has no TrueColor visual that the window can be "
+                     "drawn in\n",
+                     visuals.default_depth);
+        SDL_Quit();
+        std::exit(EXIT_FAILURE);
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(*visuals.drawable).c_str());
+}
+
 }  // namespace
 
 void sdl::WindowDeleter::operator()(SDL_Window* window) const noexcept {
@@ -74,12 +97,14 @@ SdlPlatform::SdlPlatform() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Keep reporting pointer moves while a button pressed over the picture area is held.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+    choose_visual();
 }
 
 SdlPlatform::~SdlPlatform() { close(); }
 
 void SdlPlatform::close() {
     handlers_ = nullptr;
+    shown_ = nullptr;
     for (Picture& picture : pictures_) {
         picture.surface.reset();
         picture.pixels.reset();
@@ -94,12 +119,14 @@ void SdlPlatform::open_window() {
     window_.reset(SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    sdl::kClientWidth, sdl::kClientHeight, SDL_WINDOW_HIDDEN));
     if (!window_) fail(sdl_failure("cannot create the window"));
-    // The frame hints count only when the window manager first sees the window mapped.
-    if (!sdl::ask_for_plain_frame(window_.get())) fail(sdl_failure("cannot set the window frame"));
+    // The frame hints and the place count only when the window manager first sees the window
+    // mapped.
+    if (!sdl::ask_for_plain_frame(window_.get()) || !sdl::centre_with_frame(window_.get())) {
+        fail(sdl_failure("cannot set the window frame"));
+    }
     SDL_ShowWindow(window_.get());
 
-    screen_ = SDL_GetWindowSurface(window_.get());
-    if (screen_ == nullptr) fail(sdl_failure("cannot get the window's surface"));
+    fetch_surface();
     // Presented together with the first picture, which follows at once: one transfer to the
     // X server instead of two before frame 0 is on screen.
     paint_picture_area();
@@ -111,6 +138,12 @@ void SdlPlatform::open_window() {
         std::fprintf(stderr, "qlm: cannot take the keyboard focus (%s)\n", SDL_GetError());
     }
     SDL_StartTextInput();
+}
+
+void SdlPlatform::fetch_surface() {
+    // SDL makes a new surface only when the window's size has changed since the last one.
+    screen_ = SDL_GetWindowSurface(window_.get());
+    if (screen_ == nullptr) fail(sdl_failure("cannot get the window's surface"));
 }
 
 void SdlPlatform::paint_picture_area() {
@@ -125,6 +158,30 @@ void SdlPlatform::paint_picture_area() {
     }
 }
 
+void SdlPlatform::draw_shown_picture() {
+    SDL_Rect source = kFrameSource;
+    SDL_Rect place = kFramePlace;
+    if (SDL_BlitSurface(shown_->surface.get(), &source, screen_, &place) != 0) {
+        fail(sdl_failure("cannot draw the picture"));
+    }
+}
+
+// After a size change from outside (a window manager that ignores the fixed size, a tool) or an
+// expose: the fixed size back, and the whole window drawn again into the surface that SDL has
+// made anew for any size change.
+void SdlPlatform::redraw_window() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    if (width != sdl::kClientWidth || height != sdl::kClientHeight) {
+        SDL_SetWindowSize(window_.get(), sdl::kClientWidth, sdl::kClientHeight);
+    }
+    fetch_surface();
+    paint_picture_area();
+    if (shown_ != nullptr) draw_shown_picture();
+    if (SDL_UpdateWindowSurface(window_.get()) != 0) fail(sdl_failure("cannot repaint the window"));
+    whole_window_pending_ = false;
+}
+
 void SdlPlatform::run(QLM& window) {
     open_window();
     handlers_ = &window;
@@ -136,22 +193,22 @@ void SdlPlatform::pump_events() {
     // Only what is pending now: events that arrive while the handlers run wait for the next pump.
     SDL_PumpEvents();
     SDL_Event event;
+    bool redraw = false;  // once, however many size changes and exposes came together
     for (;;) {
         const int taken = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
         if (taken < 0) fail(sdl_failure("cannot read the window's events"));
-        if (taken == 0) return;
+        if (taken == 0) break;
         switch (sdl::deliver(event, *handlers_, pointer_)) {
             case sdl::Followup::none:
                 break;
             case sdl::Followup::end_program:
                 end_program();
             case sdl::Followup::repaint:
-                if (SDL_UpdateWindowSurface(window_.get()) != 0) {
-                    fail(sdl_failure("cannot repaint the window"));
-                }
+                redraw = true;
                 break;
         }
     }
+    if (redraw) redraw_window();
 }
 
 const Picture* SdlPlatform::take_picture(int holder) {
@@ -174,11 +231,8 @@ const Picture* SdlPlatform::take_picture(int holder) {
 void SdlPlatform::show(const Picture* picture) {
     if (picture == nullptr || !picture->surface) fail("no picture to show");
     if (screen_ == nullptr) fail("no window to show a picture in");
-    SDL_Rect source = kFrameSource;
-    SDL_Rect place = kFramePlace;
-    if (SDL_BlitSurface(picture->surface.get(), &source, screen_, &place) != 0) {
-        fail(sdl_failure("cannot draw the picture"));
-    }
+    shown_ = picture;
+    draw_shown_picture();
     const int presented = whole_window_pending_
                               ? SDL_UpdateWindowSurface(window_.get())
                               : SDL_UpdateWindowSurfaceRects(window_.get(), &kFramePlace, 1);
@@ -196,7 +250,7 @@ void SdlPlatform::fail(std::string_view message) {
     std::fprintf(stderr, "qlm: %s\n", text.c_str());
     if (video_started_) {
         // Best effort: a message box may be impossible where the failure came from.
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitleForErrors, text.c_str(), window_.get());
+        sdl::show_error_box(kTitleForErrors, text.c_str(), window_.get());
     }
     close();
     std::exit(EXIT_FAILURE);

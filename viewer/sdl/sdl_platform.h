@@ -16,7 +16,8 @@ class QLM;
 
 class SdlPlatform final : public Platform {
 public:
-    // Starts SDL's video. Without a display it says so in one line and ends the program.
+    // Starts SDL's video. Without a display, or on a screen with no colour format that the window
+    // can be drawn in, it says so in one line and ends the program.
     SdlPlatform();
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
@@ -33,13 +34,17 @@ public:
 
 private:
     void open_window();
+    void fetch_surface();
     void paint_picture_area();
+    void draw_shown_picture();
+    void redraw_window();
     void close();
 
     bool video_started_ = false;
     sdl::WindowHandle window_;
     SDL_Surface* screen_ = nullptr;  // the window's own surface; SDL frees it with the window
     bool whole_window_pending_ = false;  // the border is painted but not yet on screen
+    const Picture* shown_ = nullptr;  // the picture last assigned, drawn again with the window
     QLM* handlers_ = nullptr;
     sdl::PointerTrack pointer_;
     std::array<Picture, 72> pictures_{};  // element holder − 1, made when first taken

@@ -120,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"quit", [] { SDL_Event e{}; e.type = SDL_QUIT; return e; }(), {}, Followup::end_program},
         Case{"close", window_event(SDL_WINDOWEVENT_CLOSE), {}, Followup::end_program},
         Case{"exposed", window_event(SDL_WINDOWEVENT_EXPOSED), {}, Followup::repaint},
+        Case{"size_changed", window_event(SDL_WINDOWEVENT_SIZE_CHANGED), {}, Followup::repaint},
         Case{"focus", window_event(SDL_WINDOWEVENT_FOCUS_LOST), {}},
         Case{"wheel", [] { SDL_Event e{}; e.type = SDL_MOUSEWHEEL; return e; }(), {}}),
     [](const testing::TestParamInfo<Case>& info) {
