@@ -220,9 +220,8 @@ const Picture* SdlPlatform::take_picture(int holder) {
         try {
             picture = sdl::make_picture(frame_file(holder - 1));
         } catch (const std::exception& error) {
-            const std::string number = std::to_string(holder - 1);
-            fail("cannot take the picture of frame" + std::string(number.size() < 2 ? "0" : "") +
-                 number + ".bmp: " + error.what());
+            fail("cannot take the picture of " + frame_set::file_name(holder - 1) + ": " +
+                 error.what());
         }
     }
     return &picture;

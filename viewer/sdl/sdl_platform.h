@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "frames/frame_set.h"
 #include "viewer/platform.h"
 #include "viewer/sdl/picture.h"
 #include "viewer/sdl/picture_area.h"
@@ -47,7 +48,7 @@ private:
     const Picture* shown_ = nullptr;  // the picture last assigned, drawn again with the window
     QLM* handlers_ = nullptr;
     sdl::PointerTrack pointer_;
-    std::array<Picture, 72> pictures_{};  // element holder − 1, made when first taken
+    std::array<Picture, frame_set::kFrames> pictures_{};  // element holder − 1, made when first taken
 };
 
 }  // namespace qlm
