@@ -2,6 +2,7 @@
 // with our own reader, so that a screenshot can be recognised as exactly one of them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -32,14 +33,17 @@ public:
     int identify_by_probe(const std::vector<Pixels>& bands) const;
 
 private:
-    void choose_probe();
+    // A frame as colour-table indices of its visible area and its colours as pixels: a quarter
+    // of the memory of whole pixels, and only one colour conversion per table entry.
+    struct Frame {
+        std::vector<std::uint8_t> indices;
+        std::array<std::uint32_t, 256> colours;
+    };
 
-    std::vector<Pixels> frames_;
+    std::vector<Frame> frames_;
     std::unordered_map<std::uint64_t, int> by_hash_;
     std::vector<Band> probe_;
     std::unordered_map<std::uint64_t, int> by_probe_;
 };
-
-std::uint64_t hash(const Pixels& pixels);
 
 }  // namespace e2e

@@ -14,6 +14,7 @@ namespace e2e {
 
 namespace {
 
+// Decoded on first use, once per test process: tests that never identify a frame skip it.
 const ReferenceFrames& references() {
     static const ReferenceFrames frames;
     return frames;
@@ -27,7 +28,6 @@ Session::Session() : client_(server_.display()) {
     if (fd < 0) throw std::runtime_error("cannot make a temporary file");
     close(fd);
     error_file_ = name;
-    references();
 }
 
 Session::~Session() {
