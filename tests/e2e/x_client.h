@@ -1,5 +1,6 @@
 // The test's own connection to the X server: finds the program's window, reads its properties
-// and its pixels, and sends it a close request as a window manager would.
+// and its pixels, counts what the program draws into it, and sends it a close request as a
+// window manager would.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,11 @@ using Window = unsigned long;
 inline constexpr Window kNoWindow = 0;
 
 struct WindowGeometry {
+    int x, y, width, height;
+};
+
+// A rectangle of a window, in the window's own pixels.
+struct Area {
     int x, y, width, height;
 };
 
@@ -42,10 +48,21 @@ public:
     SizeHints size_hints(Window window);
     // Pixels of the window, 0xRRGGBB, top row first.
     Pixels capture(Window window, int x, int y, int width, int height);
+
+    // From now on counts the drawing requests that cover exactly `area` of `window`. The X
+    // server's DAMAGE extension reports each one, in order with the replies to our requests,
+    // so a count can be tied to the moment a capture read its pixels.
+    void count_puts(Window window, Area area);
+    // How many of those the server had carried out when it read the last capture's pixels.
+    long puts_before_last_capture();
     void send_delete_request(Window window);
 
 private:
     _XDisplay* display_;
+    int damage_event_ = -1;
+    Area counted_{};
+    long puts_ = 0;
+    unsigned long last_capture_serial_ = 0;
 };
 
 }  // namespace e2e
