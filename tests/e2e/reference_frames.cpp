@@ -2,6 +2,8 @@
 // frame gives all the hashes that recognising it needs, whole and by bands of rows.
 #include "reference_frames.h"
 
+#include <algorithm>
+#include <ranges>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -22,7 +24,8 @@ constexpr std::uint64_t kHashPrime = 1099511628211ull;
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t value) { return (h ^ value) * kHashPrime; }
 
-std::uint64_t hash(const Pixels& pixels) {
+template <class Range>
+std::uint64_t hash(const Range& pixels) {
     std::uint64_t h = kHashStart;
     for (const std::uint32_t p : pixels) h = mix(h, p);
     return h;
@@ -92,13 +95,24 @@ ReferenceFrames::ReferenceFrames() {
     }
 
     const Probe probe = choose_probe(band_hashes);
-    for (const int band : probe.bands) probe_.push_back({band * kBandHeight, kBandHeight});
+    int bottom = 0;
+    probe_rows_.y = kVisibleHeight;
+    for (const int band : probe.bands) {
+        probe_.push_back({band * kBandHeight, kBandHeight});
+        probe_rows_.y = std::min(probe_rows_.y, band * kBandHeight);
+        bottom = std::max(bottom, (band + 1) * kBandHeight);
+    }
+    probe_rows_.height = bottom - probe_rows_.y;
     for (std::size_t i = 0; i < frames_.size(); ++i) by_probe_.emplace(probe.signatures[i], static_cast<int>(i));
 }
 
-int ReferenceFrames::identify_by_probe(const std::vector<Pixels>& bands) const {
+int ReferenceFrames::identify_by_probe(const Pixels& rows) const {
+    if (rows.size() != static_cast<std::size_t>(probe_rows_.height * kVisibleWidth)) return -1;
     std::uint64_t signature = 0;
-    for (const Pixels& band : bands) signature = mix(signature, hash(band));
+    for (const Rows band : probe_) {
+        const auto first = rows.begin() + (band.y - probe_rows_.y) * kVisibleWidth;
+        signature = mix(signature, hash(std::ranges::subrange(first, first + band.height * kVisibleWidth)));
+    }
     const auto found = by_probe_.find(signature);
     return found == by_probe_.end() ? -1 : found->second;
 }
