@@ -51,6 +51,9 @@ Session::~Session() {
 }
 
 void Session::start() {
+    // Xvfb starts its pointer at the screen's centre, which is over the window: its first
+    // report there would set the pace before any test asked for one.
+    xdotool({"mousemove", "0", "0"});
     program_ = std::make_unique<Process>(
         std::vector<std::string>{QLM_PROGRAM},
         // SDL's D-Bus connection keeps a buffer for the life of the process.

@@ -38,7 +38,8 @@ public:
     Session();
     ~Session();
 
-    // Starts the program and waits for its window to be mapped.
+    // Rests the pointer in the screen's top-left corner, away from where the window will be,
+    // then starts the program and waits for its window to be mapped.
     void start();
     Window window() const { return window_; }
     XClient& x() { return client_; }
