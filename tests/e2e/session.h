@@ -44,11 +44,12 @@ public:
     Window window() const { return window_; }
     XClient& x() { return client_; }
 
-    // The frame shown now, or -1 when the picture area matches no frame.
-    int frame() { return look().frame; }
+    // The frame shown now and the tick that showed it.
     Seen look();
     // The same from a few rows only: quick enough to see every tick of a fast run.
     Seen quick_look();
+    // The frame shown now, or -1 when the picture area matches no frame.
+    int frame() { return look().frame; }
     // Waits until the frame shown satisfies `wanted`; returns it, or -1 after `timeout`.
     int wait_for_frame(const std::function<bool(int)>& wanted, std::chrono::milliseconds timeout = kPatience);
 
