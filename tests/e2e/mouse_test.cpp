@@ -13,7 +13,8 @@ namespace {
 // Long enough between two clicks for them to count as two single clicks.
 constexpr auto kApart = 800ms;
 
-constexpr long kHalfTurn = 12;
+// Looks at this many ticks of a run show which way it goes.
+constexpr std::size_t kRunTicks = 6;
 
 TEST(Mouse, MouseStepModeStepsOneFramePerMove) {
     Session session;
@@ -79,7 +80,7 @@ TEST(Mouse, LeavingMouseStepModeBringsBackTheSavedRun) {
     ASSERT_TRUE(start_at_pace(session, 469, 551)) << session.error_output();
     session.key("minus");
     session.wait_until_handled();
-    EXPECT_TRUE(runs_backward(session.watch(kHalfTurn)));
+    EXPECT_TRUE(runs_backward(session.watch(kRunTicks)));
 
     session.click();              // enter: the run is saved and goes on until the pointer moves
     session.move_to(469, 500);    // the first move halts the run where it stands
@@ -91,7 +92,7 @@ TEST(Mouse, LeavingMouseStepModeBringsBackTheSavedRun) {
     std::this_thread::sleep_for(kApart);
     session.click();  // leave: the backward run again
     session.wait_until_handled();
-    EXPECT_TRUE(runs_backward(session.watch(kHalfTurn)));
+    EXPECT_TRUE(runs_backward(session.watch(kRunTicks)));
 }
 
 }  // namespace

@@ -147,11 +147,10 @@ void Session::wait_until_handled() {
     while (tick() < handled && before(deadline)) std::this_thread::sleep_for(kPoll);
 }
 
-std::vector<Seen> Session::watch(long ticks) {
+std::vector<Seen> Session::watch(std::size_t ticks) {
     std::vector<Seen> seen;
-    const long until = tick() + ticks;
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (before(deadline) && (seen.empty() || seen.back().tick < until)) {
+    while (seen.size() < ticks && before(deadline)) {
         const Seen now = quick_look();
         if (now.frame >= 0 && (seen.empty() || seen.back().tick != now.tick)) seen.push_back(now);
         std::this_thread::sleep_for(kPoll);

@@ -64,8 +64,8 @@ public:
     // Waits until the program has taken the input sent so far: by the second tick from now it
     // has pumped that input and shown what it commands.
     void wait_until_handled();
-    // Quick looks over the next `ticks` ticks, one for each tick seen, in order.
-    std::vector<Seen> watch(long ticks);
+    // Quick looks at `ticks` different ticks, in order; fewer if the program stops showing.
+    std::vector<Seen> watch(std::size_t ticks);
 
     // Input through xdotool; positions are client pixels of the window.
     void key(const std::string& keysym);
