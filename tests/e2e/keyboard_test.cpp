@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 #include "session.h"
 
@@ -56,7 +55,7 @@ TEST(Keyboard, NextSetKeysWalkTheSetsKeepingTheFrame) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     bool doubled = false;
     while (std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(2ms);
+        session.wait_for_put();
         const Seen shown = session.quick_look();
         if (shown.frame < 0 || shown.tick == last.tick) continue;
         if (last.frame < 0) {

@@ -23,7 +23,8 @@ constexpr long kHandlingTicks = 2;
 // The ticks over which a frame that input brings must stay.
 constexpr long kHoldTicks = 3;
 
-constexpr auto kPoll = 2ms;
+// A look stays true until the program draws again; this is only a bound on a wait for that.
+constexpr auto kRecheck = 500ms;
 
 // Decoded on first use, once per test process: tests that never identify a frame skip it.
 const ReferenceFrames& references() {
@@ -94,7 +95,7 @@ int Session::wait_for_frame(const std::function<bool(int)>& wanted, std::chrono:
     while (before(deadline)) {
         const int shown = frame();
         if (shown >= 0 && wanted(shown)) return shown;
-        std::this_thread::sleep_for(kPoll);
+        wait_for_put();
     }
     return -1;
 }
@@ -108,7 +109,7 @@ int Session::wait_for_frame(const std::function<bool(int)>& wanted, std::chrono:
             return ::testing::AssertionFailure() << "frame " << expected << " never came; " << seen.frame
                                                  << " is shown";
         }
-        std::this_thread::sleep_for(kPoll);
+        wait_for_put();
         seen = look();
     }
     const long until = std::max(seen.tick, handled) + kHoldTicks;
@@ -117,7 +118,7 @@ int Session::wait_for_frame(const std::function<bool(int)>& wanted, std::chrono:
             return ::testing::AssertionFailure() << "frame " << expected << " came, but tick " << until
                                                  << " did not; the last was " << seen.tick;
         }
-        std::this_thread::sleep_for(kPoll);
+        wait_for_put();
         seen = look();
         if (seen.frame != expected) {
             return ::testing::AssertionFailure() << "frame " << expected << " came, but tick " << seen.tick
@@ -131,7 +132,7 @@ int Session::wait_until_halted() {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     Seen earlier = look();
     while (before(deadline)) {
-        std::this_thread::sleep_for(kPoll);
+        wait_for_put();
         const Seen later = look();
         if (later.frame >= 0 && later.frame == earlier.frame && (later.tick - earlier.tick) % 24 != 0) {
             return later.frame;
@@ -144,7 +145,7 @@ int Session::wait_until_halted() {
 void Session::wait_until_handled() {
     const long handled = tick() + kHandlingTicks;
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (tick() < handled && before(deadline)) std::this_thread::sleep_for(kPoll);
+    while (tick() < handled && before(deadline)) wait_for_put();
 }
 
 std::vector<Seen> Session::watch(std::size_t ticks) {
@@ -153,10 +154,12 @@ std::vector<Seen> Session::watch(std::size_t ticks) {
     while (seen.size() < ticks && before(deadline)) {
         const Seen now = quick_look();
         if (now.frame >= 0 && (seen.empty() || seen.back().tick != now.tick)) seen.push_back(now);
-        std::this_thread::sleep_for(kPoll);
+        wait_for_put();
     }
     return seen;
 }
+
+void Session::wait_for_put() { client_.wait_for_put(kRecheck); }
 
 void Session::xdotool(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "xdotool");

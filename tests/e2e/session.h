@@ -64,6 +64,8 @@ public:
     // Waits until the program has taken the input sent so far: by the second tick from now it
     // has pumped that input and shown what it commands.
     void wait_until_handled();
+    // Waits until the program draws in its window after the last look: the time to look again.
+    void wait_for_put();
     // Quick looks at `ticks` different ticks, in order; fewer if the program stops showing.
     std::vector<Seen> watch(std::size_t ticks);
 

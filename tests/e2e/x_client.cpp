@@ -6,6 +6,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 
+#include <poll.h>
+
 #include <stdexcept>
 
 namespace e2e {
@@ -151,6 +153,13 @@ long XClient::puts_before_last_capture() {
         }
     }
     return puts_;
+}
+
+void XClient::wait_for_put(std::chrono::milliseconds most) {
+    // What puts_before_last_capture() left in the queue came after the capture.
+    if (XEventsQueued(display_, QueuedAfterFlush) > 0) return;
+    pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+    poll(&connection, 1, static_cast<int>(most.count()));
 }
 
 void XClient::send_delete_request(Window window) {

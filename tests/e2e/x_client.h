@@ -3,6 +3,7 @@
 // window manager would.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,6 +56,9 @@ public:
     void count_puts(Window window, Area area);
     // How many of those the server had carried out when it read the last capture's pixels.
     long puts_before_last_capture();
+    // Waits until the server reports drawing in the window after the last capture, or for
+    // `most` at the longest: until then the capture still holds.
+    void wait_for_put(std::chrono::milliseconds most);
     void send_delete_request(Window window);
 
 private:
