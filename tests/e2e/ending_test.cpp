@@ -28,7 +28,7 @@ TEST_P(EndsTheProgram, AtOnceWithStatusZero) {
     session.start();
     ASSERT_GE(session.wait_for_frame([](int f) { return f == 1; }), 0) << session.error_output();
     GetParam().act(session);
-    const auto status = session.wait_exit(20s);
+    const auto status = session.wait_exit();
     ASSERT_TRUE(status.has_value()) << "still running";
     EXPECT_EQ(*status, 0) << session.error_output();
 }
@@ -44,7 +44,7 @@ TEST(Ending, EscapeAsSoonAsTheWindowShowsEndsIt) {
     Session session;
     session.start();
     session.key("Escape");
-    const auto status = session.wait_exit(20s);
+    const auto status = session.wait_exit();
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 0) << session.error_output();
 }
@@ -55,7 +55,7 @@ TEST(Ending, WithoutADisplayItSaysSoInOneLine) {
     ASSERT_GE(fd, 0);
     close(fd);
     Process program({QLM_PROGRAM}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, name);
-    const auto status = program.wait_exit(20s);
+    const auto status = program.wait_exit(kPatience);
     std::ifstream file(name);
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::remove(name);

@@ -24,7 +24,7 @@ TEST(Keyboard, StepKeysHaltThenStepForwardAndBack) {
                               Press{"slash", -1}, Press{"slash", -1}}) {
         session.key(press.keysym);
         expected = step(expected, press.by);
-        EXPECT_EQ(session.wait_until_still(), expected) << press.keysym;
+        EXPECT_TRUE(session.settles_on(expected)) << press.keysym;
     }
 }
 
@@ -41,38 +41,41 @@ TEST(Keyboard, NextSetKeysWalkTheSetsKeepingTheFrame) {
     for (const Press press : {Press{"space", 1}, Press{"N", 2}, Press{"n", 1}, Press{"space", 0},
                               Press{"space", 1}}) {
         session.key(press.keysym);
-        EXPECT_EQ(session.wait_until_still(), press.set * 24 + frame) << press.keysym;
+        EXPECT_TRUE(session.settles_on(press.set * 24 + frame)) << press.keysym;
     }
 }
 
-// The changes of frame from one shown frame to the next, forward by 0 to 23.
-std::vector<int> moves(const std::vector<int>& seen) {
-    std::vector<int> result;
-    for (std::size_t i = 1; i < seen.size(); ++i) result.push_back(((seen[i] - seen[i - 1]) % 24 + 24) % 24);
-    return result;
-}
-
-// Watches the frames until the run that a start key began shows: its double step, then one
+// Watches the ticks until the run that a start key began shows: its double step, then one
 // single step in the same direction. Only single steps of the old run may come before.
 ::testing::AssertionResult starts_run(Session& session, int direction, int old_direction) {
     const int double_step = (2 * direction + 24) % 24;
     const int single_step = (direction + 24) % 24;
     const int old_step = (old_direction + 24) % 24;
-    std::vector<int> seen{session.frame()};
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    Seen last = session.quick_look();
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
     bool doubled = false;
     while (std::chrono::steady_clock::now() < deadline) {
-        const int shown = session.quick_frame();
-        if (shown < 0 || shown == seen.back()) continue;
-        seen.push_back(shown);
-        const int move = moves(seen).back();
-        if (set_of(shown) != 0) return ::testing::AssertionFailure() << "left set 0 at " << shown;
+        session.wait_for_put();
+        const Seen shown = session.quick_look();
+        if (shown.frame < 0 || shown.tick == last.tick) continue;
+        if (last.frame < 0) {
+            last = shown;
+            continue;
+        }
+        if (shown.tick != last.tick + 1) {
+            // Each tick of the slow start pace lasts long enough to be seen; a move over more
+            // than one would tell nothing about a double step.
+            return ::testing::AssertionFailure() << "missed ticks " << last.tick + 1 << " to " << shown.tick - 1;
+        }
+        const int move = ((shown.frame - last.frame) % 24 + 24) % 24;
+        last = shown;
+        if (set_of(shown.frame) != 0) return ::testing::AssertionFailure() << "left set 0 at " << shown.frame;
         if (!doubled && move == double_step) {
             doubled = true;
         } else if (doubled && move == single_step) {
             return ::testing::AssertionSuccess();
         } else if (doubled || move != old_step) {
-            return ::testing::AssertionFailure() << "unexpected move by " << move << " to " << shown;
+            return ::testing::AssertionFailure() << "unexpected move by " << move << " to " << shown.frame;
         }
     }
     return ::testing::AssertionFailure() << "no run started";

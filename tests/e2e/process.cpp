@@ -95,7 +95,9 @@ void Process::kill_now() {
 
 int run(std::vector<std::string> command, const std::string& display) {
     Process process(std::move(command), {"DISPLAY=" + display});
-    const auto status = process.wait_exit(std::chrono::seconds(20));
+    // Generous: on two loaded cores even a short-lived process was seen to wait over 20 s for
+    // its turn, and a test can do nothing useful without it.
+    const auto status = process.wait_exit(std::chrono::seconds(120));
     return status ? *status : -2;
 }
 

@@ -2,6 +2,7 @@
 // with our own reader, so that a screenshot can be recognised as exactly one of them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -16,9 +17,8 @@ inline constexpr int kVisibleHeight = 550;
 // 0xRRGGBB per pixel, top row first.
 using Pixels = std::vector<std::uint32_t>;
 
-// Rows of the visible area that together tell all frames apart: reading only these back keeps
-// up with quick ticks where a whole screenshot could not.
-struct Band {
+// Rows of the visible area, from row y down.
+struct Rows {
     int y;
     int height;
 };
@@ -31,19 +31,25 @@ public:
     // The index (0 to 71) of the frame that `shown` equals pixel for pixel, or -1.
     int identify(const Pixels& shown) const;
 
-    const std::vector<Band>& probe() const { return probe_; }
-    // The frame whose probe bands equal `bands` (read in the order of probe()), or -1.
-    int identify_by_probe(const std::vector<Pixels>& bands) const;
+    // A few bands of rows tell all frames apart: reading back only the rows that hold them keeps
+    // up with quick ticks where a whole screenshot could not.
+    Rows probe_rows() const { return probe_rows_; }
+    // The frame whose probe bands equal those in `rows`, the probe_rows() read back, or -1.
+    int identify_by_probe(const Pixels& rows) const;
 
 private:
-    void choose_probe();
+    // A frame as colour-table indices of its visible area and its colours as pixels: a quarter
+    // of the memory of whole pixels, and only one colour conversion per table entry.
+    struct Frame {
+        std::vector<std::uint8_t> indices;
+        std::array<std::uint32_t, 256> colours;
+    };
 
-    std::vector<Pixels> frames_;
+    std::vector<Frame> frames_;
     std::unordered_map<std::uint64_t, int> by_hash_;
-    std::vector<Band> probe_;
+    std::vector<Rows> probe_;
+    Rows probe_rows_{};
     std::unordered_map<std::uint64_t, int> by_probe_;
 };
-
-std::uint64_t hash(const Pixels& pixels);
 
 }  // namespace e2e

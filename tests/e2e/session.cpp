@@ -1,9 +1,9 @@
-// Starting the program under test, reading its frames back and driving its input.
+// Starting the program under test, reading its frames and ticks back and driving its input.
 #include "session.h"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <csignal>
 #include <fstream>
@@ -16,11 +16,29 @@ namespace e2e {
 
 namespace {
 
+// Where the program puts every frame it shows: the visible inner area, inside the border.
+constexpr Area kPicture{2, 2, kVisibleWidth, kVisibleHeight};
+
+// Input is in the program's queue once xdotool has returned; the next tick's pump takes it and
+// the tick after that shows what it commands.
+constexpr long kHandlingTicks = 2;
+// The ticks over which a frame that input brings must stay.
+constexpr long kHoldTicks = 3;
+
+// A look stays true until the program draws again; this is only a bound on a wait for that.
+constexpr auto kRecheck = 500ms;
+
+// Decoded on first use, once per test process and colour depth: tests that never identify a
+// frame skip it.
 const ReferenceFrames& references(const ChannelBits& colours) {
     static std::map<ChannelBits, ReferenceFrames> decoded;
     auto found = decoded.find(colours);
     if (found == decoded.end()) found = decoded.try_emplace(colours, colours).first;
     return found->second;
+}
+
+bool before(std::chrono::steady_clock::time_point deadline) {
+    return std::chrono::steady_clock::now() < deadline;
 }
 
 }  // namespace
@@ -34,7 +52,6 @@ Session::Session(const Screen& screen)
     if (fd < 0) throw std::runtime_error("cannot make a temporary file");
     close(fd);
     error_file_ = name;
-    references(colours_);
     if (screen.window_manager) {
         window_manager_ = std::make_unique<Process>(
             std::vector<std::string>{"openbox", "--sm-disable"},
@@ -53,71 +70,114 @@ Session::~Session() {
 }
 
 void Session::start(const std::string& program) {
+    // Xvfb starts its pointer at the screen's centre, which is over the window: its first
+    // report there would set the pace before any test asked for one.
+    xdotool({"mousemove", "0", "0"});
     program_ = std::make_unique<Process>(
         std::vector<std::string>{program},
         // SDL's D-Bus connection keeps a buffer for the life of the process.
         std::vector<std::string>{"DISPLAY=" + server_.display(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
                                  "LSAN_OPTIONS=suppressions=" QLM_LSAN_SUPPRESSIONS ":print_suppressions=0"},
         error_file_);
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while ((window_ = client_.find_window(program_->pid())) == kNoWindow) {
-        if (!program_->running() || std::chrono::steady_clock::now() > deadline) {
+        if (!program_->running() || !before(deadline)) {
             throw std::runtime_error("the program showed no window: " + error_output());
         }
         std::this_thread::sleep_for(5ms);
     }
     geometry_ = client_.geometry(window_);
+    client_.count_puts(window_, kPicture);
 }
 
-int Session::frame() {
-    return references(colours_).identify(client_.capture(window_, 2, 2, kVisibleWidth, kVisibleHeight));
+Seen Session::look() {
+    const Pixels shown = client_.capture(window_, kPicture.x, kPicture.y, kPicture.width, kPicture.height);
+    const long tick = client_.puts_before_last_capture();
+    return {references(colours_).identify(shown), tick};
 }
 
-int Session::quick_frame() {
-    std::vector<Pixels> bands;
-    for (const Band band : references(colours_).probe()) {
-        bands.push_back(client_.capture(window_, 2, 2 + band.y, kVisibleWidth, band.height));
-    }
-    return references(colours_).identify_by_probe(bands);
+Seen Session::quick_look() {
+    const Rows rows = references(colours_).probe_rows();
+    const Pixels shown = client_.capture(window_, kPicture.x, kPicture.y + rows.y, kPicture.width, rows.height);
+    const long tick = client_.puts_before_last_capture();
+    return {references(colours_).identify_by_probe(shown), tick};
+}
+
+long Session::tick() {
+    client_.capture(window_, kPicture.x, kPicture.y, 1, 1);
+    return client_.puts_before_last_capture();
 }
 
 int Session::wait_for_frame(const std::function<bool(int)>& wanted, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
+    while (before(deadline)) {
         const int shown = frame();
         if (shown >= 0 && wanted(shown)) return shown;
-        std::this_thread::sleep_for(2ms);
+        wait_for_put();
     }
     return -1;
 }
 
-int Session::wait_until_still(std::chrono::milliseconds still, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    int last = -2;
-    auto since = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() < deadline) {
-        const int shown = frame();
-        const auto now = std::chrono::steady_clock::now();
-        if (shown != last) {
-            last = shown;
-            since = now;
-        } else if (shown >= 0 && now - since >= still) {
-            return shown;
+::testing::AssertionResult Session::settles_on(int expected) {
+    const long handled = tick() + kHandlingTicks;
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    Seen seen = look();
+    while (seen.frame != expected) {
+        if (!before(deadline)) {
+            return ::testing::AssertionFailure() << "frame " << expected << " never came; " << seen.frame
+                                                 << " is shown";
         }
-        std::this_thread::sleep_for(2ms);
+        wait_for_put();
+        seen = look();
+    }
+    const long until = std::max(seen.tick, handled) + kHoldTicks;
+    while (seen.tick < until) {
+        if (!before(deadline)) {
+            return ::testing::AssertionFailure() << "frame " << expected << " came, but tick " << until
+                                                 << " did not; the last was " << seen.tick;
+        }
+        wait_for_put();
+        seen = look();
+        if (seen.frame != expected) {
+            return ::testing::AssertionFailure() << "frame " << expected << " came, but tick " << seen.tick
+                                                 << " shows " << seen.frame;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+int Session::wait_until_halted() {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    Seen earlier = look();
+    while (before(deadline)) {
+        wait_for_put();
+        const Seen later = look();
+        if (later.frame >= 0 && later.frame == earlier.frame && (later.tick - earlier.tick) % 24 != 0) {
+            return later.frame;
+        }
+        earlier = later;
     }
     return -1;
 }
 
-std::vector<int> Session::watch(std::chrono::milliseconds duration) {
-    std::vector<int> seen;
-    const auto end = std::chrono::steady_clock::now() + duration;
-    while (std::chrono::steady_clock::now() < end) {
-        const int shown = quick_frame();
-        if (shown >= 0 && (seen.empty() || seen.back() != shown)) seen.push_back(shown);
+void Session::wait_until_handled() {
+    const long handled = tick() + kHandlingTicks;
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (tick() < handled && before(deadline)) wait_for_put();
+}
+
+std::vector<Seen> Session::watch(std::size_t ticks) {
+    std::vector<Seen> seen;
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (seen.size() < ticks && before(deadline)) {
+        const Seen now = quick_look();
+        if (now.frame >= 0 && (seen.empty() || seen.back().tick != now.tick)) seen.push_back(now);
+        wait_for_put();
     }
     return seen;
 }
+
+void Session::wait_for_put() { client_.wait_for_put(kRecheck); }
 
 void Session::xdotool(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "xdotool");
@@ -174,7 +234,7 @@ bool start_at_pace(Session& session, int client_x, int client_y) {
 int start_halted(Session& session) {
     if (!start_at_pace(session, 2, 2)) return -1;
     session.key("asterisk");
-    return session.wait_until_still();
+    return session.wait_until_halted();
 }
 
 }  // namespace e2e

@@ -4,6 +4,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <poll.h>
 
 #include <bit>
 #include <stdexcept>
@@ -139,6 +142,7 @@ SizeHints XClient::size_hints(Window window) {
 }
 
 Pixels XClient::capture(Window window, int x, int y, int width, int height) {
+    last_capture_serial_ = NextRequest(display_);
     XImage* image = XGetImage(display_, window, x, y, static_cast<unsigned>(width),
                               static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (image == nullptr) return {};
@@ -166,6 +170,54 @@ Pixels XClient::capture(Window window, int x, int y, int width, int height) {
     }
     XDestroyImage(image);
     return pixels;
+}
+
+void XClient::count_puts(Window window, Area area) {
+    int error_base = 0;
+    if (XDamageQueryExtension(display_, &damage_event_, &error_base) == 0) {
+        throw std::runtime_error("the X server has no DAMAGE extension");
+    }
+    // Raw rectangles: one report for every request that draws, however many come unread.
+    XDamageCreate(display_, window, XDamageReportRawRectangles);
+    XFlush(display_);
+    counted_ = area;
+    puts_ = 0;
+}
+
+namespace {
+
+struct Before {
+    int type;
+    unsigned long serial;
+};
+
+// An event carries the serial of our last request that the server had taken when it made the
+// event, so one made before the server read a capture's pixels has a serial below the capture's.
+Bool made_before(Display*, XEvent* event, XPointer before) {
+    const auto* limit = reinterpret_cast<const Before*>(before);
+    return event->type == limit->type && event->xany.serial < limit->serial;
+}
+
+}  // namespace
+
+long XClient::puts_before_last_capture() {
+    Before before{damage_event_ + XDamageNotify, last_capture_serial_};
+    XEvent event;
+    while (XCheckIfEvent(display_, &event, made_before, reinterpret_cast<XPointer>(&before))) {
+        const XRectangle& drawn = reinterpret_cast<const XDamageNotifyEvent&>(event).area;
+        if (drawn.x == counted_.x && drawn.y == counted_.y && drawn.width == counted_.width &&
+            drawn.height == counted_.height) {
+            ++puts_;
+        }
+    }
+    return puts_;
+}
+
+void XClient::wait_for_put(std::chrono::milliseconds most) {
+    // What puts_before_last_capture() left in the queue came after the capture.
+    if (XEventsQueued(display_, QueuedAfterFlush) > 0) return;
+    pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+    poll(&connection, 1, static_cast<int>(most.count()));
 }
 
 void XClient::send_delete_request(Window window) {

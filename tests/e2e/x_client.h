@@ -1,7 +1,9 @@
 // The test's own connection to the X server: finds the program's window, reads its properties
-// and its pixels, and sends it a close request as a window manager would.
+// and its pixels, counts what the program draws into it, and sends it a close request as a
+// window manager would.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +20,11 @@ using Window = unsigned long;
 inline constexpr Window kNoWindow = 0;
 
 struct WindowGeometry {
+    int x, y, width, height;
+};
+
+// A rectangle of a window, in the window's own pixels.
+struct Area {
     int x, y, width, height;
 };
 
@@ -47,6 +54,16 @@ public:
     SizeHints size_hints(Window window);
     // Pixels of the window, 0xRRGGBB, top row first; channels of fewer than 8 bits widened.
     Pixels capture(Window window, int x, int y, int width, int height);
+
+    // From now on counts the drawing requests that cover exactly `area` of `window`. The X
+    // server's DAMAGE extension reports each one, in order with the replies to our requests,
+    // so a count can be tied to the moment a capture read its pixels.
+    void count_puts(Window window, Area area);
+    // How many of those the server had carried out when it read the last capture's pixels.
+    long puts_before_last_capture();
+    // Waits until the server reports drawing in the window after the last capture, or for
+    // `most` at the longest: until then the capture still holds.
+    void wait_for_put(std::chrono::milliseconds most);
     void send_delete_request(Window window);
     // Maps a window filled with the pixel value `colour` (0xRRGGBB at depth 24) over `window`,
     // then takes it away: `window` is exposed, and what was drawn under the cover is lost until
@@ -55,6 +72,10 @@ public:
 
 private:
     _XDisplay* display_;
+    int damage_event_ = -1;
+    Area counted_{};
+    long puts_ = 0;
+    unsigned long last_capture_serial_ = 0;
 };
 
 }  // namespace e2e
