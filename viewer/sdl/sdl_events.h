@@ -15,19 +15,10 @@ namespace qlm::sdl {
 // What is left for the event pump to do once the event has been delivered.
 enum class Followup { none, end_program, repaint };
 
-// Button and shift states in the form the MouseMove handler takes them (it does not read them):
-// left 1, right 2, middle 4; shift 1, ctrl 2, alt 4.
-inline std::int16_t button_state(std::uint32_t sdl_buttons) {
-    return static_cast<std::int16_t>(((sdl_buttons & SDL_BUTTON_LMASK) ? 1 : 0) |
-                                     ((sdl_buttons & SDL_BUTTON_RMASK) ? 2 : 0) |
-                                     ((sdl_buttons & SDL_BUTTON_MMASK) ? 4 : 0));
-}
-
-inline std::int16_t shift_state(unsigned sdl_modifiers) {
-    return static_cast<std::int16_t>(((sdl_modifiers & KMOD_SHIFT) ? 1 : 0) |
-                                     ((sdl_modifiers & KMOD_CTRL) ? 2 : 0) |
-                                     ((sdl_modifiers & KMOD_ALT) ? 4 : 0));
-}
+// The button and shift states of every pointer move: the handler reads neither, so neither is
+// worked out.
+inline constexpr std::int16_t kNoButtons = 0;
+inline constexpr std::int16_t kNoShift = 0;
 
 // Keys whose character SDL keeps out of its text input: they type a control character.
 inline int control_character(SDL_Keycode key) {
@@ -58,8 +49,7 @@ Followup deliver(const SDL_Event& event, Window& window, PointerTrack& pointer) 
             // otherwise only moves over the inner area reach the handler, none over the border.
             if (event.motion.state != 0 || over_inner_area(event.motion.x, event.motion.y)) {
                 const UserPoint point = to_user_scale(event.motion.x, event.motion.y);
-                window.MouseMove(button_state(event.motion.state), shift_state(SDL_GetModState()),
-                                 point.x, point.y);
+                window.MouseMove(kNoButtons, kNoShift, point.x, point.y);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

@@ -106,9 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"move left border", motion(1, 200), {}},
         Case{"move top border", motion(200, 0), {}},
         Case{"move right border", motion(470, 200), {}},
-        Case{"held over border", motion(1, 200, SDL_BUTTON_LMASK), {"MouseMove 1 0"}},
-        Case{"held outside", motion(-50, -60, SDL_BUTTON_LMASK), {"MouseMove 1 0"}},
-        Case{"held right", motion(300, 300, SDL_BUTTON_RMASK | SDL_BUTTON_MMASK), {"MouseMove 6 0"}},
+        // Moves carry no button or shift state, held or not.
+        Case{"held over border", motion(1, 200, SDL_BUTTON_LMASK), {"MouseMove 0 0"}},
+        Case{"held outside", motion(-50, -60, SDL_BUTTON_LMASK), {"MouseMove 0 0"}},
+        Case{"held right", motion(300, 300, SDL_BUTTON_RMASK | SDL_BUTTON_MMASK), {"MouseMove 0 0"}},
         Case{"press once", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1), {}},
         Case{"release once", button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1), {"Click"}},
         Case{"press twice", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 2), {"DblClick"}},
