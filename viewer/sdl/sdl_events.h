@@ -7,8 +7,11 @@
 
 #include <cstdint>
 
+#include "viewer/sdl/double_click.h"
+#include "viewer/sdl/input_track.h"
 #include "viewer/sdl/key_codes.h"
 #include "viewer/sdl/picture_area.h"
+#include "viewer/sdl/x11_input.h"
 
 namespace qlm::sdl {
 
@@ -19,6 +22,18 @@ enum class Followup { none, end_program, repaint };
 // worked out.
 inline constexpr std::int16_t kNoButtons = 0;
 inline constexpr std::int16_t kNoShift = 0;
+
+// The button that raises Click and DblClick (X's Button1, the left one).
+inline constexpr unsigned kClickButton = 1;
+
+// Lets the X server's own button events reach deliver() as window-system events: they
+// carry the times and places that clicks are judged by. SDL drops a press that it reads within
+// 10 ms of a focus change, and a pump reads both at once however far apart they came; the hint
+// keeps such a press, so that SDL's own button state, which decides pointer capture, agrees.
+inline void enable_raw_input() {
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
 
 // Keys whose character SDL keeps out of its text input: they type a control character.
 inline int control_character(SDL_Keycode key) {
@@ -31,8 +46,33 @@ inline int control_character(SDL_Keycode key) {
     }
 }
 
+// Clicks from the raw presses and releases; presses of other buttons only break a pair.
 template <class Window>
-Followup deliver(const SDL_Event& event, Window& window, PointerTrack& pointer) {
+void deliver_raw(const RawInput& input, Window& window, InputTrack& track) {
+    switch (input.kind) {
+        case RawInput::Kind::press: {
+            const bool single = track.clicks.press(input.press) == PressKind::single_click;
+            if (input.press.button != kClickButton) break;
+            // A single click is reported when the button comes up; a double-click at its second
+            // press, after the Click of the first.
+            track.click_on_release = single;
+            if (!single) window.DblClick();
+            break;
+        }
+        case RawInput::Kind::release:
+            if (input.press.button == kClickButton && track.click_on_release) {
+                track.click_on_release = false;
+                window.Click();
+            }
+            break;
+        case RawInput::Kind::other:
+            break;
+    }
+}
+
+template <class Window>
+Followup deliver(const SDL_Event& event, Window& window, InputTrack& track) {
+    PointerTrack& pointer = track.pointer;
     switch (event.type) {
         case SDL_TEXTINPUT:
             for (const std::int16_t code : key_codes(event.text.text)) window.KeyPress(code);
@@ -42,6 +82,9 @@ Followup deliver(const SDL_Event& event, Window& window, PointerTrack& pointer) 
                 window.KeyPress(static_cast<std::int16_t>(code));
             }
             break;
+        case SDL_SYSWMEVENT:
+            deliver_raw(read_raw_input(*event.syswm.msg), window, track);
+            break;
         case SDL_MOUSEMOTION:
             if (event.motion.x == pointer.x && event.motion.y == pointer.y) break;
             pointer = {event.motion.x, event.motion.y};
@@ -50,18 +93,6 @@ Followup deliver(const SDL_Event& event, Window& window, PointerTrack& pointer) 
             if (event.motion.state != 0 || over_inner_area(event.motion.x, event.motion.y)) {
                 const UserPoint point = to_user_scale(event.motion.x, event.motion.y);
                 window.MouseMove(kNoButtons, kNoShift, point.x, point.y);
-            }
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            // The second press of a double-click; SDL counts a third press as the third click,
-            // which starts a new pair.
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.clicks % 2 == 0) {
-                window.DblClick();
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.clicks % 2 == 1) {
-                window.Click();
             }
             break;
         case SDL_QUIT:

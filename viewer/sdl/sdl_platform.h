@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "viewer/platform.h"
+#include "viewer/sdl/input_track.h"
 #include "viewer/sdl/picture.h"
 #include "viewer/sdl/picture_area.h"
 #include "viewer/sdl/sdl_handles.h"
@@ -41,7 +42,7 @@ private:
     SDL_Surface* screen_ = nullptr;  // the window's own surface; SDL frees it with the window
     bool whole_window_pending_ = false;  // the border is painted but not yet on screen
     QLM* handlers_ = nullptr;
-    sdl::PointerTrack pointer_;
+    sdl::InputTrack input_;
     std::array<Picture, 72> pictures_{};  // element holder − 1, made when first taken
 };
 
