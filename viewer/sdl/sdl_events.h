@@ -26,24 +26,13 @@ inline constexpr std::int16_t kNoShift = 0;
 // The button that raises Click and DblClick (X's Button1, the left one).
 inline constexpr unsigned kClickButton = 1;
 
-// Lets the X server's own button events reach deliver() as window-system events: they
+// Lets the X server's own button and key events reach deliver() as window-system events: they
 // carry the times and places that clicks are judged by. SDL drops a press that it reads within
 // 10 ms of a focus change, and a pump reads both at once however far apart they came; the hint
 // keeps such a press, so that SDL's own button state, which decides pointer capture, agrees.
 inline void enable_raw_input() {
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-}
-
-// Keys whose character SDL keeps out of its text input: they type a control character.
-inline int control_character(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_ESCAPE: return 27;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return 13;
-        case SDLK_BACKSPACE: return 8;
-        default: return -1;
-    }
 }
 
 // Clicks from the raw presses and releases; presses of other buttons only break a pair.
@@ -65,6 +54,9 @@ void deliver_raw(const RawInput& input, Window& window, InputTrack& track) {
                 window.Click();
             }
             break;
+        case RawInput::Kind::control_character:
+            window.KeyPress(input.character);
+            break;
         case RawInput::Kind::other:
             break;
     }
@@ -74,13 +66,10 @@ template <class Window>
 Followup deliver(const SDL_Event& event, Window& window, InputTrack& track) {
     PointerTrack& pointer = track.pointer;
     switch (event.type) {
+        // SDL's text input carries the printable characters (it drops any text that starts
+        // below 32 or with 127); the X server's key events carry the control characters.
         case SDL_TEXTINPUT:
             for (const std::int16_t code : key_codes(event.text.text)) window.KeyPress(code);
-            break;
-        case SDL_KEYDOWN:
-            if (const int code = control_character(event.key.keysym.sym); code >= 0) {
-                window.KeyPress(static_cast<std::int16_t>(code));
-            }
             break;
         case SDL_SYSWMEVENT:
             deliver_raw(read_raw_input(*event.syswm.msg), window, track);

@@ -99,13 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"typed plus", text("+"), {"KeyPress 43"}},
         Case{"typed two", text("n*"), {"KeyPress 110", "KeyPress 42"}},
         Case{"typed beyond latin1", text("\xe2\x82\xac"), {"KeyPress 63"}},
-        Case{"escape", key(SDL_KEYDOWN, SDLK_ESCAPE), {"KeyPress 27"}},
-        Case{"escape repeat", key(SDL_KEYDOWN, SDLK_ESCAPE, 1), {"KeyPress 27"}},
-        Case{"escape release", key(SDL_KEYUP, SDLK_ESCAPE), {}},
-        Case{"enter", key(SDL_KEYDOWN, SDLK_RETURN), {"KeyPress 13"}},
-        Case{"keypad enter", key(SDL_KEYDOWN, SDLK_KP_ENTER), {"KeyPress 13"}},
-        Case{"backspace", key(SDL_KEYDOWN, SDLK_BACKSPACE), {"KeyPress 8"}},
-        // The character of a printable key comes as text, never from the key itself.
+        // Characters come as text or from the X server's key events, never from SDL's keys.
+        Case{"escape", key(SDL_KEYDOWN, SDLK_ESCAPE), {}},
+        Case{"escape repeat", key(SDL_KEYDOWN, SDLK_ESCAPE, 1), {}},
         Case{"plain key", key(SDL_KEYDOWN, SDLK_PLUS), {}},
         Case{"arrow", key(SDL_KEYDOWN, SDLK_LEFT), {}},
         Case{"shift alone", key(SDL_KEYDOWN, SDLK_LSHIFT), {}},
