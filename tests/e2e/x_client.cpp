@@ -9,8 +9,18 @@
 
 namespace e2e {
 
+namespace {
+
+// A request on a window that has gone (the program ended while a test was reading it) fails;
+// the call then returns nothing and the test reports what it missed, where Xlib's own handler
+// would end the whole test process.
+int ignore_error(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
 XClient::XClient(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
     if (display_ == nullptr) throw std::runtime_error("cannot open display " + display);
+    XSetErrorHandler(ignore_error);
 }
 
 XClient::~XClient() { XCloseDisplay(display_); }
