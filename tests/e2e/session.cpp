@@ -119,7 +119,9 @@ void Session::press() { xdotool({"mousedown", "1"}); }
 
 void Session::release() { xdotool({"mouseup", "1"}); }
 
-void Session::double_click() { xdotool({"click", "--repeat", "2", "--delay", "60", "1"}); }
+void Session::double_click(std::chrono::milliseconds gap) {
+    xdotool({"click", "--repeat", "2", "--delay", std::to_string(gap.count()), "1"});
+}
 
 std::optional<int> Session::wait_exit(std::chrono::milliseconds timeout) {
     return program_->wait_exit(timeout);

@@ -45,12 +45,15 @@ public:
     void key(const std::string& keysym);
     void move_to(int client_x, int client_y);
     void click();
-    void double_click();
+    // Two clicks `gap` apart.
+    void double_click(std::chrono::milliseconds gap = 60ms);
     void press();
     void release();
 
     std::optional<int> wait_exit(std::chrono::milliseconds timeout = 20s);
     bool running() { return program_ && program_->running(); }
+    // The program's process id, or -1 before it starts.
+    long pid() const { return program_ ? program_->pid() : -1; }
     std::string error_output() const;
 
 private:

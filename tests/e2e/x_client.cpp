@@ -132,4 +132,17 @@ void XClient::send_delete_request(Window window) {
     XFlush(display_);
 }
 
+Window XClient::open_window() {
+    const ::Window window =
+        XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 20, 20, 0, 0, 0);
+    XMapWindow(display_, window);
+    XSync(display_, False);  // mapped before anyone gives it the focus
+    return window;
+}
+
+void XClient::focus(Window window) {
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    XSync(display_, False);
+}
+
 }  // namespace e2e

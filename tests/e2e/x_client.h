@@ -43,6 +43,11 @@ public:
     // Pixels of the window, 0xRRGGBB, top row first.
     Pixels capture(Window window, int x, int y, int width, int height);
     void send_delete_request(Window window);
+    // Maps a small window of the test's own in the screen's top-left corner, clear of the
+    // program's window, for the keyboard focus to go to.
+    Window open_window();
+    // Gives `window` the keyboard focus, as a window manager does when the user picks it.
+    void focus(Window window);
 
 private:
     _XDisplay* display_;
