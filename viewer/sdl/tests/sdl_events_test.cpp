@@ -75,6 +75,14 @@ SDL_Event window_event(SDL_WindowEventID id) {
     return event;
 }
 
+// A case's name as GoogleTest allows it: letters, digits and underscores.
+std::string test_name(std::string name) {
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
+}
+
 struct Case {
     const char* name;
     SDL_Event event;
@@ -125,11 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"exposed", window_event(SDL_WINDOWEVENT_EXPOSED), {}, Followup::repaint},
         Case{"focus", window_event(SDL_WINDOWEVENT_FOCUS_LOST), {}},
         Case{"wheel", [] { SDL_Event e{}; e.type = SDL_MOUSEWHEEL; return e; }(), {}}),
-    [](const testing::TestParamInfo<Case>& info) {
-        std::string name = info.param.name;
-        for (char& c : name) if (c == ' ') c = '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<Case>& info) { return test_name(info.param.name); });
 
 TEST(Deliver, MovesCarryTheUserScale) {
     Recorder window;
@@ -217,12 +221,6 @@ INSTANTIATE_TEST_SUITE_P(
                {x11_button(true, 0, 100, 100, 1), motion(100, 300, SDL_BUTTON_LMASK), x11_motion(),
                 x11_button(false, 3000, 100, 300, 1)},
                {"MouseMove 0 0", "Click"}}),
-    [](const testing::TestParamInfo<Clicks>& info) {
-        std::string name = info.param.name;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        }
-        return name;
-    });
+    [](const testing::TestParamInfo<Clicks>& info) { return test_name(info.param.name); });
 
 }  // namespace
