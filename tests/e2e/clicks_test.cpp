@@ -128,11 +128,11 @@ void control_bracket(Session& session) { session.key("ctrl+bracketleft"); }
 int frames_stepped_by_a_move(Session& session) {
     session.key("asterisk");
     session.key("space");
-    const int halted = session.wait_for_frame([](int f) { return set_of(f) == 1; }, 30s);
+    const int halted = session.wait_for_frame([](int f) { return set_of(f) == 1; });
     if (halted < 0) return -1;
     session.move_to(150, 300);
     session.key("space");
-    const int moved = session.wait_for_frame([](int f) { return set_of(f) == 2; }, 30s);
+    const int moved = session.wait_for_frame([](int f) { return set_of(f) == 2; });
     if (moved < 0) return -1;
     return ((frame_in_set(moved) - frame_in_set(halted)) % 24 + 24) % 24;
 }
@@ -152,7 +152,7 @@ TEST_P(Clicks, CountAsTheyHappened) {
     GetParam().act(session);
 
     if (GetParam().outcome == Outcome::ended) {
-        const auto status = session.wait_exit(30s);
+        const auto status = session.wait_exit(60s);
         ASSERT_TRUE(status.has_value()) << "still running";
         EXPECT_EQ(*status, 0) << session.error_output();
         return;

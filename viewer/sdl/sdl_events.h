@@ -26,10 +26,11 @@ inline constexpr std::int16_t kNoShift = 0;
 // The button that raises Click and DblClick (X's Button1, the left one).
 inline constexpr unsigned kClickButton = 1;
 
-// Lets the X server's own button and key events reach deliver() as window-system events: they
-// carry the times and places that clicks are judged by. SDL drops a press that it reads within
-// 10 ms of a focus change, and a pump reads both at once however far apart they came; the hint
-// keeps such a press, so that SDL's own button state, which decides pointer capture, agrees.
+// Lets the X server's own button and key events through to deliver() as window-system events:
+// they carry the times and places that clicks are judged by. SDL itself drops a press that it
+// reads within 10 ms of a focus change, and a slow pump reads a focus change and a later press
+// together; the hint keeps the press, so that SDL's own button state (which decides pointer
+// capture) stays in step with the clicks.
 inline void enable_raw_input() {
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -11,7 +11,8 @@ namespace qlm::sdl {
 
 namespace {
 
-bool is_wheel(unsigned button) { return button >= Button4 && button <= 7; }
+// Buttons 4 and 5 turn the wheel, 6 and 7 tilt it.
+bool is_wheel(unsigned button) { return button >= 4 && button <= 7; }
 
 Press press_of(const XButtonEvent& event) {
     return {static_cast<std::uint32_t>(event.time), event.x, event.y, event.button};
