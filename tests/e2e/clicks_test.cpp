@@ -92,7 +92,7 @@ void double_click_over_a_tick(Session& session) {
     const double share = std::chrono::duration<double>(tick_run) / tick;
     last_run += tick_run;
     Clock::duration sending = 150ms;  // how long a click takes xdotool, learnt as it goes
-    for (int attempt = 0; attempt < 6 && session.running(); ++attempt) {
+    for (int attempt = 0; attempt < 4 && session.running(); ++attempt) {
         const auto lead = std::chrono::duration_cast<std::chrono::nanoseconds>((150ms + sending) * share);
         while (run_time(session) < last_run + tick_run - lead) std::this_thread::sleep_for(1ms);
         const int shown = frame_now(session);
