@@ -5,6 +5,8 @@
 // so that its input falls inside one tick or straddles one as meant.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -75,38 +77,62 @@ void two_clicks_apart(Session& session) {
 
 void double_click(Session& session) { session.double_click(300ms); }
 
-// A double-click, its presses 300 ms apart, on either side of a pump. The pump that reads input
-// runs just after a frame is shown, and a tick costs the same processor time however loaded the
-// machine: the first press is aimed at 150 ms before the next frame change by the program's own
-// run time (allowing for how long xdotool takes to send it), and the second follows only once
-// that change has been seen. An attempt that misses leaves single clicks, which change nothing
-// that this case checks, and is tried again a tick later; if none lands, a plain double-click
-// still has to end the program.
+// xdotool taking its commands from a pipe, a line at a time: a click sent this way lands within
+// milliseconds, where starting xdotool afresh takes 100 to 400 ms on a busy machine.
+class Clicker {
+public:
+    explicit Clicker(const std::string& display)
+        : pipe_(popen(("DISPLAY=" + display + " exec xdotool -").c_str(), "w")) {}
+    ~Clicker() {
+        if (pipe_ != nullptr) pclose(pipe_);
+    }
+    Clicker(const Clicker&) = delete;
+    Clicker& operator=(const Clicker&) = delete;
+
+    void click() {
+        ASSERT_NE(pipe_, nullptr) << "cannot start xdotool";
+        ASSERT_GE(std::fputs("click 1\n", pipe_), 0);
+        ASSERT_EQ(std::fflush(pipe_), 0);
+    }
+
+private:
+    FILE* pipe_;
+};
+
+// A double-click on either side of a pump. The pump that reads input runs just after a frame is
+// shown, and a tick costs the same processor time however loaded the machine: the first press is
+// aimed at 200 ms before the next frame change by the program's own run time, and the second
+// follows once that change has been seen, 300 ms after the first or, when the change shows
+// later, at once (at most 450 ms after: still a double-click). An attempt that misses leaves a
+// single click, which changes nothing that this case checks, and is tried again a tick later;
+// if none lands, a plain 300 ms double-click still has to end the program.
 void double_click_over_a_tick(Session& session) {
+    Clicker clicker(session.display());
+    // The longer of two ticks, should either change have been seen late.
     next_change(session);
-    const Clock::time_point start = Clock::now();
+    Clock::time_point last = Clock::now();
     auto last_run = run_time(session);
-    next_change(session);
-    const auto tick = Clock::now() - start;
-    const auto tick_run = run_time(session) - last_run;
-    const double share = std::chrono::duration<double>(tick_run) / tick;
-    last_run += tick_run;
-    Clock::duration sending = 150ms;  // how long a click takes xdotool, learnt as it goes
+    Clock::duration tick{};
+    std::chrono::nanoseconds tick_run{};
+    for (int i = 0; i < 2; ++i) {
+        next_change(session);
+        tick = std::max(tick, Clock::now() - last);
+        tick_run = std::max(tick_run, run_time(session) - last_run);
+        last = Clock::now();
+        last_run = run_time(session);
+    }
+    const auto lead = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        200ms * (std::chrono::duration<double>(tick_run) / tick));
     for (int attempt = 0; attempt < 4 && session.running(); ++attempt) {
-        const auto lead = std::chrono::duration_cast<std::chrono::nanoseconds>((150ms + sending) * share);
         while (run_time(session) < last_run + tick_run - lead) std::this_thread::sleep_for(1ms);
         const int shown = frame_now(session);
         const Clock::time_point pressed = Clock::now();
-        session.click();
-        sending = Clock::now() - pressed;
+        clicker.click();
         // The first press came before the change if the frame has not changed yet.
         if (frame_now(session) == shown && changes_before(session, shown, pressed + 450ms)) {
             std::this_thread::sleep_until(pressed + 300ms);
-            session.click();
-            // Sent within 500 ms, the presses came at most that far apart.
-            if (Clock::now() - pressed <= 500ms) return;
-            // Perhaps not: unless that ended the program, they were two single clicks.
-            if (session.wait_exit(std::chrono::duration_cast<std::chrono::milliseconds>(2 * tick))) return;
+            clicker.click();
+            return;
         }
         next_change(session);
         last_run = run_time(session);

@@ -28,6 +28,7 @@ public:
     // Starts the program and waits for its window to be mapped.
     void start();
     Window window() const { return window_; }
+    const std::string& display() const { return server_.display(); }
     XClient& x() { return client_; }
 
     // The frame shown now, or -1 when the picture area matches no frame.
