@@ -69,10 +69,15 @@ Session::~Session() {
     std::remove(error_file_.c_str());
 }
 
-void Session::start(const std::string& program) {
-    // Xvfb starts its pointer at the screen's centre, which is over the window: its first
-    // report there would set the pace before any test asked for one.
-    xdotool({"mousemove", "0", "0"});
+void Session::start(const std::string& program, Pointer pointer) {
+    // Xvfb starts its pointer at the screen's centre, over the window; a move there after the
+    // window opens would set the pace before the test asked for one, so the pointer is placed now.
+    if (pointer == Pointer::away) {
+        xdotool({"mousemove", "0", "0"});
+    } else {
+        const WindowGeometry screen = client_.geometry(client_.root());
+        xdotool({"mousemove", std::to_string(screen.width / 2), std::to_string(screen.height / 2)});
+    }
     program_ = std::make_unique<Process>(
         std::vector<std::string>{program},
         // SDL's D-Bus connection keeps a buffer for the life of the process.
@@ -196,7 +201,9 @@ void Session::press() { xdotool({"mousedown", "1"}); }
 
 void Session::release() { xdotool({"mouseup", "1"}); }
 
-void Session::double_click() { xdotool({"click", "--repeat", "2", "--delay", "60", "1"}); }
+void Session::double_click(std::chrono::milliseconds gap) {
+    xdotool({"click", "--repeat", "2", "--delay", std::to_string(gap.count()), "1"});
+}
 
 bool Session::wait_for(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;

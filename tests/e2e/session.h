@@ -47,10 +47,14 @@ public:
     explicit Session(const Screen& screen = {});
     ~Session();
 
-    // Rests the pointer in the screen's top-left corner, away from where the window will be,
-    // then starts `program` and waits for its window to be mapped.
-    void start(const std::string& program = QLM_PROGRAM);
+    // Where the pointer rests while the window opens: in the screen's top-left corner, away
+    // from the window, or at the screen's centre, over it, where a user's pointer often is.
+    // Either way it sends the program no move.
+    enum class Pointer { away, over_window };
+    // Rests the pointer, then starts `program` and waits for its window to be mapped.
+    void start(const std::string& program = QLM_PROGRAM, Pointer pointer = Pointer::away);
     Window window() const { return window_; }
+    const std::string& display() const { return server_.display(); }
     XClient& x() { return client_; }
 
     // The frame shown now and the tick that showed it.
@@ -82,7 +86,8 @@ public:
     void key(const std::string& keysym);
     void move_to(int client_x, int client_y);
     void click();
-    void double_click();
+    // Two clicks `gap` apart.
+    void double_click(std::chrono::milliseconds gap = 60ms);
     void press();
     void release();
 
@@ -94,6 +99,8 @@ public:
 
     std::optional<int> wait_exit(std::chrono::milliseconds timeout = kPatience);
     bool running() { return program_ && program_->running(); }
+    // The program's process id, or -1 before it starts.
+    long pid() const { return program_ ? program_->pid() : -1; }
     std::string error_output() const;
 
 private:

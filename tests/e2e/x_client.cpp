@@ -247,4 +247,17 @@ void XClient::cover_briefly(Window window, std::uint32_t colour) {
     XSync(display_, False);
 }
 
+Window XClient::open_window() {
+    const ::Window window =
+        XCreateSimpleWindow(display_, root(), 0, 0, 20, 20, 0, 0, 0);
+    XMapWindow(display_, window);
+    XSync(display_, False);  // mapped before anyone gives it the focus
+    return window;
+}
+
+void XClient::focus(Window window) {
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    XSync(display_, False);
+}
+
 }  // namespace e2e

@@ -69,6 +69,11 @@ public:
     // then takes it away: `window` is exposed, and what was drawn under the cover is lost until
     // the window is drawn again.
     void cover_briefly(Window window, std::uint32_t colour);
+    // Maps a small window of the test's own in the screen's top-left corner, clear of the
+    // program's window, for the keyboard focus to go to.
+    Window open_window();
+    // Gives `window` the keyboard focus, as a window manager does when the user picks it.
+    void focus(Window window);
 
 private:
     _XDisplay* display_;

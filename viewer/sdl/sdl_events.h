@@ -7,49 +7,73 @@
 
 #include <cstdint>
 
+#include "viewer/sdl/double_click.h"
+#include "viewer/sdl/input_track.h"
 #include "viewer/sdl/key_codes.h"
 #include "viewer/sdl/picture_area.h"
+#include "viewer/sdl/x11_input.h"
 
 namespace qlm::sdl {
 
 // What is left for the event pump to do once the event has been delivered.
 enum class Followup { none, end_program, repaint };
 
-// Button and shift states in the form the MouseMove handler takes them (it does not read them):
-// left 1, right 2, middle 4; shift 1, ctrl 2, alt 4.
-inline std::int16_t button_state(std::uint32_t sdl_buttons) {
-    return static_cast<std::int16_t>(((sdl_buttons & SDL_BUTTON_LMASK) ? 1 : 0) |
-                                     ((sdl_buttons & SDL_BUTTON_RMASK) ? 2 : 0) |
-                                     ((sdl_buttons & SDL_BUTTON_MMASK) ? 4 : 0));
+// The button and shift states of every pointer move: the handler reads neither, so neither is
+// worked out.
+inline constexpr std::int16_t kNoButtons = 0;
+inline constexpr std::int16_t kNoShift = 0;
+
+// The button that raises Click and DblClick (X's Button1, the left one).
+inline constexpr unsigned kClickButton = 1;
+
+// Lets the X server's own button and key events through to deliver() as window-system events:
+// they carry the times and places that clicks are judged by. SDL itself drops a press that it
+// reads within 10 ms of a focus change, and a slow pump reads a focus change and a later press
+// together; the hint keeps the press, so that SDL's own button state (which decides pointer
+// capture) stays in step with the clicks.
+inline void enable_raw_input() {
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
-inline std::int16_t shift_state(unsigned sdl_modifiers) {
-    return static_cast<std::int16_t>(((sdl_modifiers & KMOD_SHIFT) ? 1 : 0) |
-                                     ((sdl_modifiers & KMOD_CTRL) ? 2 : 0) |
-                                     ((sdl_modifiers & KMOD_ALT) ? 4 : 0));
-}
-
-// Keys whose character SDL keeps out of its text input: they type a control character.
-inline int control_character(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_ESCAPE: return 27;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return 13;
-        case SDLK_BACKSPACE: return 8;
-        default: return -1;
+// Clicks from the raw presses and releases; presses of other buttons only break a pair.
+template <class Window>
+void deliver_raw(const RawInput& input, Window& window, InputTrack& track) {
+    switch (input.kind) {
+        case RawInput::Kind::press: {
+            const bool single = track.clicks.press(input.press) == PressKind::single_click;
+            if (input.press.button != kClickButton) break;
+            // A single click is reported when the button comes up; a double-click at its second
+            // press, after the Click of the first.
+            track.click_on_release = single;
+            if (!single) window.DblClick();
+            break;
+        }
+        case RawInput::Kind::release:
+            if (input.press.button == kClickButton && track.click_on_release) {
+                track.click_on_release = false;
+                window.Click();
+            }
+            break;
+        case RawInput::Kind::control_character:
+            window.KeyPress(input.character);
+            break;
+        case RawInput::Kind::other:
+            break;
     }
 }
 
 template <class Window>
-Followup deliver(const SDL_Event& event, Window& window, PointerTrack& pointer) {
+Followup deliver(const SDL_Event& event, Window& window, InputTrack& track) {
+    PointerTrack& pointer = track.pointer;
     switch (event.type) {
+        // SDL's text input carries the printable characters (it drops any text that starts
+        // below 32 or with 127); the X server's key events carry the control characters.
         case SDL_TEXTINPUT:
             for (const std::int16_t code : key_codes(event.text.text)) window.KeyPress(code);
             break;
-        case SDL_KEYDOWN:
-            if (const int code = control_character(event.key.keysym.sym); code >= 0) {
-                window.KeyPress(static_cast<std::int16_t>(code));
-            }
+        case SDL_SYSWMEVENT:
+            deliver_raw(read_raw_input(*event.syswm.msg), window, track);
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.x == pointer.x && event.motion.y == pointer.y) break;
@@ -58,20 +82,7 @@ Followup deliver(const SDL_Event& event, Window& window, PointerTrack& pointer) 
             // otherwise only moves over the inner area reach the handler, none over the border.
             if (event.motion.state != 0 || over_inner_area(event.motion.x, event.motion.y)) {
                 const UserPoint point = to_user_scale(event.motion.x, event.motion.y);
-                window.MouseMove(button_state(event.motion.state), shift_state(SDL_GetModState()),
-                                 point.x, point.y);
-            }
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            // The second press of a double-click; SDL counts a third press as the third click,
-            // which starts a new pair.
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.clicks % 2 == 0) {
-                window.DblClick();
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.clicks % 2 == 1) {
-                window.Click();
+                window.MouseMove(kNoButtons, kNoShift, point.x, point.y);
             }
             break;
         case SDL_QUIT:

@@ -93,6 +93,7 @@ SdlPlatform::SdlPlatform() {
         std::exit(EXIT_FAILURE);
     }
     video_started_ = true;
+    sdl::enable_raw_input();
     // SDL's window surface would otherwise go through OpenGL on X11: slower, and far larger.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Keep reporting pointer moves while a button pressed over the picture area is held.
@@ -198,7 +199,7 @@ void SdlPlatform::pump_events() {
         const int taken = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
         if (taken < 0) fail(sdl_failure("cannot read the window's events"));
         if (taken == 0) break;
-        switch (sdl::deliver(event, *handlers_, pointer_)) {
+        switch (sdl::deliver(event, *handlers_, input_)) {
             case sdl::Followup::none:
                 break;
             case sdl::Followup::end_program:

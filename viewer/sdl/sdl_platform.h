@@ -7,6 +7,7 @@
 
 #include "frames/frame_set.h"
 #include "viewer/platform.h"
+#include "viewer/sdl/input_track.h"
 #include "viewer/sdl/picture.h"
 #include "viewer/sdl/picture_area.h"
 #include "viewer/sdl/sdl_handles.h"
@@ -47,7 +48,7 @@ private:
     bool whole_window_pending_ = false;  // the border is painted but not yet on screen
     const Picture* shown_ = nullptr;  // the picture last assigned, drawn again with the window
     QLM* handlers_ = nullptr;
-    sdl::PointerTrack pointer_;
+    sdl::InputTrack input_;
     std::array<Picture, frame_set::kFrames> pictures_{};  // element holder − 1, made when first taken
 };
 

@@ -1,17 +1,24 @@
 // SDL events to handler calls: which events reach which handler with which arguments, which end
-// the program, and which are dropped. A recorder stands in for the window.
+// the program, and which are dropped; clicks from the X server's own button events. A recorder
+// stands in for the window.
 #include "viewer/sdl/sdl_events.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "x11_messages.h"
 
 namespace {
 
 using qlm::sdl::deliver;
 using qlm::sdl::Followup;
+using qlm::sdl::InputTrack;
+using qlm::sdl::test::x11_button;
+using qlm::sdl::test::x11_motion;
 
 struct Recorder {
     std::vector<std::string> calls;
@@ -50,7 +57,8 @@ SDL_Event motion(int x, int y, Uint32 buttons = 0) {
     return event;
 }
 
-SDL_Event button(Uint32 type, Uint8 which, Uint8 clicks) {
+// SDL's own event for a press or release, with the clicks that SDL counted when it read it.
+SDL_Event sdl_button(Uint32 type, Uint8 which, Uint8 clicks) {
     SDL_Event event{};
     event.type = type;
     event.button.button = which;
@@ -67,6 +75,14 @@ SDL_Event window_event(SDL_WindowEventID id) {
     return event;
 }
 
+// A case's name as GoogleTest allows it: letters, digits and underscores.
+std::string test_name(std::string name) {
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
+}
+
 struct Case {
     const char* name;
     SDL_Event event;
@@ -80,8 +96,8 @@ class Deliver : public testing::TestWithParam<Case> {};
 
 TEST_P(Deliver, CallsTheHandlersItStandsFor) {
     Recorder window;
-    qlm::sdl::PointerTrack pointer;
-    EXPECT_EQ(deliver(GetParam().event, window, pointer), GetParam().followup);
+    InputTrack track;
+    EXPECT_EQ(deliver(GetParam().event, window, track), GetParam().followup);
     EXPECT_EQ(window.calls, GetParam().calls);
 }
 
@@ -91,13 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"typed plus", text("+"), {"KeyPress 43"}},
         Case{"typed two", text("n*"), {"KeyPress 110", "KeyPress 42"}},
         Case{"typed beyond latin1", text("\xe2\x82\xac"), {"KeyPress 63"}},
-        Case{"escape", key(SDL_KEYDOWN, SDLK_ESCAPE), {"KeyPress 27"}},
-        Case{"escape repeat", key(SDL_KEYDOWN, SDLK_ESCAPE, 1), {"KeyPress 27"}},
-        Case{"escape release", key(SDL_KEYUP, SDLK_ESCAPE), {}},
-        Case{"enter", key(SDL_KEYDOWN, SDLK_RETURN), {"KeyPress 13"}},
-        Case{"keypad enter", key(SDL_KEYDOWN, SDLK_KP_ENTER), {"KeyPress 13"}},
-        Case{"backspace", key(SDL_KEYDOWN, SDLK_BACKSPACE), {"KeyPress 8"}},
-        // The character of a printable key comes as text, never from the key itself.
+        // Characters come as text or from the X server's key events, never from SDL's keys.
+        Case{"escape", key(SDL_KEYDOWN, SDLK_ESCAPE), {}},
+        Case{"escape repeat", key(SDL_KEYDOWN, SDLK_ESCAPE, 1), {}},
         Case{"plain key", key(SDL_KEYDOWN, SDLK_PLUS), {}},
         Case{"arrow", key(SDL_KEYDOWN, SDLK_LEFT), {}},
         Case{"shift alone", key(SDL_KEYDOWN, SDLK_LSHIFT), {}},
@@ -106,35 +118,30 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"move left border", motion(1, 200), {}},
         Case{"move top border", motion(200, 0), {}},
         Case{"move right border", motion(470, 200), {}},
-        Case{"held over border", motion(1, 200, SDL_BUTTON_LMASK), {"MouseMove 1 0"}},
-        Case{"held outside", motion(-50, -60, SDL_BUTTON_LMASK), {"MouseMove 1 0"}},
-        Case{"held right", motion(300, 300, SDL_BUTTON_RMASK | SDL_BUTTON_MMASK), {"MouseMove 6 0"}},
-        Case{"press once", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1), {}},
-        Case{"release once", button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1), {"Click"}},
-        Case{"press twice", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 2), {"DblClick"}},
-        Case{"release twice", button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 2), {}},
-        Case{"press thrice", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3), {}},
-        Case{"release thrice", button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 3), {"Click"}},
-        Case{"right click", button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1), {}},
-        Case{"right double", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 2), {}},
+        // Moves carry no button or shift state, held or not.
+        Case{"held over border", motion(1, 200, SDL_BUTTON_LMASK), {"MouseMove 0 0"}},
+        Case{"held outside", motion(-50, -60, SDL_BUTTON_LMASK), {"MouseMove 0 0"}},
+        Case{"held right", motion(300, 300, SDL_BUTTON_RMASK | SDL_BUTTON_MMASK), {"MouseMove 0 0"}},
+        // Clicks come from the X server's events alone, whatever SDL counted.
+        Case{"sdl press twice", sdl_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 2), {}},
+        Case{"sdl release once", sdl_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1), {}},
+        Case{"x11 press", x11_button(true, 1000, 100, 100, 1), {}},
+        Case{"x11 release alone", x11_button(false, 1000, 100, 100, 1), {}},
+        Case{"x11 motion", x11_motion(), {}},
         Case{"quit", [] { SDL_Event e{}; e.type = SDL_QUIT; return e; }(), {}, Followup::end_program},
         Case{"close", window_event(SDL_WINDOWEVENT_CLOSE), {}, Followup::end_program},
         Case{"exposed", window_event(SDL_WINDOWEVENT_EXPOSED), {}, Followup::repaint},
         Case{"size_changed", window_event(SDL_WINDOWEVENT_SIZE_CHANGED), {}, Followup::repaint},
         Case{"focus", window_event(SDL_WINDOWEVENT_FOCUS_LOST), {}},
         Case{"wheel", [] { SDL_Event e{}; e.type = SDL_MOUSEWHEEL; return e; }(), {}}),
-    [](const testing::TestParamInfo<Case>& info) {
-        std::string name = info.param.name;
-        for (char& c : name) if (c == ' ') c = '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<Case>& info) { return test_name(info.param.name); });
 
 TEST(Deliver, MovesCarryTheUserScale) {
     Recorder window;
-    qlm::sdl::PointerTrack pointer;
-    deliver(motion(2, 2), window, pointer);
-    deliver(motion(469, 551), window, pointer);
-    deliver(motion(0, 0, SDL_BUTTON_LMASK), window, pointer);
+    InputTrack track;
+    deliver(motion(2, 2), window, track);
+    deliver(motion(469, 551), window, track);
+    deliver(motion(0, 0, SDL_BUTTON_LMASK), window, track);
     ASSERT_EQ(window.xs.size(), 3u);
     EXPECT_EQ(window.xs[0], 0.0f);
     EXPECT_EQ(window.ys[0], 0.0f);
@@ -146,14 +153,75 @@ TEST(Deliver, MovesCarryTheUserScale) {
 
 TEST(Deliver, ARepeatedPositionIsNoMove) {
     Recorder window;
-    qlm::sdl::PointerTrack pointer;
+    InputTrack track;
     for (const SDL_Event& event :
          {motion(100, 100), motion(100, 100), motion(100, -20, SDL_BUTTON_LMASK),
           motion(100, -20, SDL_BUTTON_LMASK), motion(0, 50), motion(100, -20, SDL_BUTTON_LMASK)}) {
-        deliver(event, window, pointer);
+        deliver(event, window, track);
     }
     // The move onto the border reaches no handler but still counts as where the pointer went.
     EXPECT_EQ(window.ys, (std::vector<float>{98 * 0.0390625f, -22 * 0.0390625f, -22 * 0.0390625f}));
 }
+
+// A click as a pump reads it: the X server's press and release, stamped when they happened,
+// each followed by SDL's own event with the clicks that SDL counted from when it read them.
+std::vector<SDL_Event> click(std::uint32_t time, Uint8 sdl_clicks, int x = 100, int y = 100,
+                             unsigned button = 1) {
+    const auto sdl_which = static_cast<Uint8>(button);
+    return {x11_button(true, time, x, y, button),
+            sdl_button(SDL_MOUSEBUTTONDOWN, sdl_which, sdl_clicks),
+            x11_button(false, time + 80, x, y, button),
+            sdl_button(SDL_MOUSEBUTTONUP, sdl_which, sdl_clicks)};
+}
+
+std::vector<SDL_Event> operator+(std::vector<SDL_Event> a, const std::vector<SDL_Event>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct Clicks {
+    const char* name;
+    std::vector<SDL_Event> events;
+    std::vector<std::string> calls;
+};
+
+void PrintTo(const Clicks& c, std::ostream* out) { *out << c.name; }
+
+class ClicksFromTheServer : public testing::TestWithParam<Clicks> {};
+
+TEST_P(ClicksFromTheServer, CallClickAndDblClick) {
+    Recorder window;
+    InputTrack track;
+    for (const SDL_Event& event : GetParam().events) deliver(event, window, track);
+    EXPECT_EQ(window.calls, GetParam().calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ClicksFromTheServer,
+    testing::Values(
+        // A slow pump reads both clicks at once, and SDL takes them for a double-click.
+        Clicks{"1200 ms apart in one pump", click(0, 1) + click(1200, 2), {"Click", "Click"}},
+        // Read 2 s apart, SDL takes them for two single clicks.
+        Clicks{"300 ms apart in two pumps", click(0, 1) + click(300, 1), {"Click", "DblClick"}},
+        Clicks{"300 ms apart in one pump", click(0, 1) + click(300, 2), {"Click", "DblClick"}},
+        Clicks{"three quick clicks", click(0, 1) + click(200, 2) + click(400, 3),
+               {"Click", "DblClick", "Click"}},
+        // SDL's 32 px would make a double-click of these.
+        Clicks{"20 px apart", click(0, 1) + click(300, 2, 120, 100), {"Click", "Click"}},
+        Clicks{"right click between", click(0, 1) + click(100, 1, 100, 100, 3) + click(200, 1),
+               {"Click", "Click"}},
+        Clicks{"wheel between", click(0, 1) + click(100, 1, 100, 100, 4) + click(200, 2),
+               {"Click", "DblClick"}},
+        Clicks{"right double-click", click(0, 1, 100, 100, 3) + click(200, 2, 100, 100, 3), {}},
+        // SDL drops a press that it reads within 10 ms of a focus change, but not its release.
+        Clicks{"right after a focus change",
+               {window_event(SDL_WINDOWEVENT_FOCUS_GAINED), x11_button(true, 0, 100, 100, 1),
+                x11_button(false, 80, 100, 100, 1), sdl_button(SDL_MOUSEBUTTONUP, 1, 1)},
+               {"Click"}},
+        Clicks{"held while moving",
+               {x11_button(true, 0, 100, 100, 1), motion(100, 300, SDL_BUTTON_LMASK), x11_motion(),
+                x11_button(false, 3000, 100, 300, 1)},
+               {"MouseMove 0 0", "Click"}}),
+    [](const testing::TestParamInfo<Clicks>& info) { return test_name(info.param.name); });
 
 }  // namespace
