@@ -37,7 +37,7 @@ void draw_roller(Canvas& canvas, const SetInks& inks, Vec centre) {
 }
 
 void draw_link(Canvas& canvas, const SetInks& inks, Vec roller, Vec seat, int dash_seed) {
-    const double length = std::hypot(seat.x - roller.x, seat.y - roller.y);
+    const double length = distance(roller, seat);
     const Vec axis{(seat.x - roller.x) / length, (seat.y - roller.y) / length};
     const Vec normal{-axis.y, axis.x};
     // The sides leave the eye circle where they meet it and stop level with the end circle's top,

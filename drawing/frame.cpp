@@ -33,7 +33,8 @@ std::vector<FramePart> frame_parts(int index) {
 
 std::vector<std::uint8_t> draw_frame(int index) {
     const std::vector<FramePart> parts = frame_parts(index);
-    Canvas canvas(frame_set::kWidth, frame_set::kHeight, inks_for_set(index / frame_set::kStepsPerSet).background);
+    const std::uint8_t background = inks_for_set(index / frame_set::kStepsPerSet).background;
+    Canvas canvas(frame_set::kWidth, frame_set::kHeight, background);
     for (const FramePart& part : parts) part.draw(canvas);
     return canvas.take_pixels();
 }

@@ -3,9 +3,8 @@
 // about the lever pivot and bound further opaque areas of the plate: the rim beside the roller and
 // the tab below the notch. What those areas hide ends at a drawn line, the lever's own or the
 // roller's outer ring; the few sides that are not drawn lie where no line crosses them.
-#include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "drawing/curves.h"
@@ -69,11 +68,7 @@ std::vector<Vec> rim_area(int set, int step, Vec roller) {
 std::vector<Vec> tab_area(int set) {
     std::vector<Vec> area = turned({kTabStrokes.begin(), kTabStrokes.end()}, set);
     std::vector<Vec> notch = course(lever_points(set), kTrackEnd, kNotchEnd);
-    const Vec end = area.back();
-    auto distance = [&](Vec p) { return std::hypot(p.x - end.x, p.y - end.y); };
-    const auto nearest = std::min_element(notch.begin(), notch.end(),
-                                          [&](Vec a, Vec b) { return distance(a) < distance(b); });
-    notch.erase(nearest + 1, notch.end());
+    notch.erase(nearest_to(notch, area.back()) + 1, notch.end());
     area.insert(area.end(), notch.rbegin(), notch.rend());
     return area;
 }

@@ -66,11 +66,15 @@ constexpr Member kMemberAtRest{
 };
 
 void check_set(int set) {
-    if (set < 0 || set >= frame_set::kSets) throw std::invalid_argument("drawing: frame set is not 0 to 2");
+    if (set < 0 || set >= frame_set::kSets) {
+        throw std::invalid_argument("drawing: frame set is not 0 to 2");
+    }
 }
 
 void check_step(int step) {
-    if (step < 0 || step >= frame_set::kStepsPerSet) throw std::invalid_argument("drawing: cam step is not 0 to 23");
+    if (step < 0 || step >= frame_set::kStepsPerSet) {
+        throw std::invalid_argument("drawing: cam step is not 0 to 23");
+    }
 }
 
 }  // namespace
@@ -88,6 +92,13 @@ Vec on_circle(Vec centre, double radius, double degrees) {
 
 double direction_from(Vec centre, Vec p) {
     return std::atan2(p.y - centre.y, p.x - centre.x) * 180.0 / std::numbers::pi;
+}
+
+double distance(Vec a, Vec b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+std::vector<Vec>::const_iterator nearest_to(const std::vector<Vec>& points, Vec p) {
+    return std::min_element(points.begin(), points.end(),
+                            [p](Vec a, Vec b) { return distance(a, p) < distance(b, p); });
 }
 
 double cam_radius(double degrees_from_nose) {
@@ -128,14 +139,11 @@ std::vector<Vec> cam_outline(int step) {
 
 Vec cam_contact(int step, Vec roller) {
     const std::vector<Vec> outline = cam_outline(step);
-    auto distance = [&](Vec p) { return std::hypot(p.x - roller.x, p.y - roller.y); };
-    return *std::min_element(outline.begin(), outline.end(),
-                             [&](Vec a, Vec b) { return distance(a) < distance(b); });
+    return *nearest_to(outline, roller);
 }
 
 bool inside_cam(int step, Vec p) {
-    const double r = std::hypot(p.x - kShaftCentre.x, p.y - kShaftCentre.y);
-    return r < outline_radius(step, direction_from(kShaftCentre, p));
+    return distance(kShaftCentre, p) < outline_radius(step, direction_from(kShaftCentre, p));
 }
 
 const std::array<Vec, 25>& lever_points(int set) {

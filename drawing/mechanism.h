@@ -30,6 +30,9 @@ inline constexpr double kRollerCoverRadius = kRollerRadius + 0.75;
 Vec turn_about(Vec p, Vec centre, double degrees);
 Vec on_circle(Vec centre, double radius, double degrees);
 double direction_from(Vec centre, Vec p);
+double distance(Vec a, Vec b);
+// The first of `points` that lies nearest `p`; `points` must not be empty.
+std::vector<Vec>::const_iterator nearest_to(const std::vector<Vec>& points, Vec p);
 
 // Cam: radius at an angle from the nose (positive ahead of it in the turning direction), and the
 // nose direction at cam step 0 to 23.

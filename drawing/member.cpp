@@ -17,7 +17,7 @@ constexpr double kCornerPixel = 0.75;  // along a side, how far its corner pixel
 // member as it comes out from under it; the member's outline, drawn next, is then the only line
 // along the side.
 void hide_wall_along(Canvas& canvas, std::uint8_t background, const std::array<Vec, 2>& wall, Vec a, Vec b) {
-    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const double length = distance(a, b);
     const Vec u{(b.x - a.x) / length, (b.y - a.y) / length};
     const Chain chain = trace(wall, false);
     Chain beside;
